@@ -1,0 +1,17 @@
+#include "platform/beeper.h"
+
+#include <atomic>
+
+#include "platform/alsa_beeper.h"
+
+namespace {
+AlsaBeeper real_beeper;
+std::atomic<Beeper*> installed{nullptr};
+}  // namespace
+
+Beeper& ActiveBeeper() {
+  Beeper* b = installed.load(std::memory_order_acquire);
+  return b ? *b : real_beeper;
+}
+
+void InstallBeeper(Beeper* beeper) { installed.store(beeper, std::memory_order_release); }

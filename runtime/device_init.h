@@ -1,0 +1,7 @@
+#pragma once
+
+// Start values shared by the bench monitor, short killer and soldering tasks.
+void DeviceInit();
+
+// n times: a 1500 Hz tone of d ms, then d + g ms of silence. Blocks until done.
+void DeviceBeep(int duration_ms, int gap_ms, int count);

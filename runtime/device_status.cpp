@@ -1,0 +1,3 @@
+#include "runtime/device_status.h"
+
+DeviceStatusRecord DeviceStatus;

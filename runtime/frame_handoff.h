@@ -1,0 +1,38 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "runtime/lcd_presenter.h"
+#include "runtime/rgb565.h"
+
+// Hands whole frames from a device task to the thread that shows them. The
+// task waits for the previous frame to be taken, but never longer than one
+// display frame: a page that is slow or hidden drops frames instead of
+// stalling the task, and a shown page paces the screen loop at its own rate.
+class FrameHandoff final : public LcdPresenter {
+ public:
+  // `frame_ready` is called on the task thread after a new frame is waiting;
+  // the page typically posts a repaint to its own thread from it.
+  explicit FrameHandoff(std::function<void()> frame_ready);
+
+  void Present(const VirtualLcd& lcd) override;
+
+  // On the showing thread: if a frame waits, passes it to `use` and releases
+  // it. Returns whether there was one.
+  bool Take(const std::function<void(const SurfacePixel* pixels, int width, int height)>& use);
+
+  std::uint64_t frames_offered() const noexcept { return offered_.load(std::memory_order_relaxed); }
+  std::uint64_t frames_dropped() const noexcept { return dropped_.load(std::memory_order_relaxed); }
+
+ private:
+  std::function<void()> frame_ready_;
+  std::vector<SurfacePixel> frame_;
+  int width_ = 0;
+  int height_ = 0;
+  std::atomic<bool> pending_{false};
+  std::atomic<std::uint64_t> offered_{0};
+  std::atomic<std::uint64_t> dropped_{0};
+};

@@ -1,0 +1,11 @@
+#pragma once
+
+class VirtualLcd;
+
+// Where a finished frame goes: the page that shows the LCD, a test that steps
+// the screen loop, or a tool. Called on the device task thread only.
+class LcdPresenter {
+ public:
+  virtual ~LcdPresenter() = default;
+  virtual void Present(const VirtualLcd& lcd) = 0;
+};
