@@ -1,0 +1,25 @@
+#include "devices/clipora/clipora_profile.h"
+
+#include "devices/placeholder_screen.h"
+
+namespace {
+
+LeaveRequest clipora_leave_request{0};
+
+constexpr std::uint16_t kAccent = 0x07FF;
+
+void RunNextRoutine(RoutineCursor&) { RunPlaceholderScreen(kAccent); }
+
+}  // namespace
+
+const DeviceProfile& CliporaProfile() {
+  static const DeviceProfile profile{
+    .name = "Clipora",
+    .lcd_width = 240,
+    .lcd_height = 320,
+    .runs_device_init = false,
+    .leave_request = &clipora_leave_request,
+    .run_next_routine = RunNextRoutine,
+  };
+  return profile;
+}

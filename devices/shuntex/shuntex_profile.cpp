@@ -1,0 +1,25 @@
+#include "devices/shuntex/shuntex_profile.h"
+
+#include "devices/placeholder_screen.h"
+
+namespace {
+
+LeaveRequest shuntex_leave_request{0};
+
+constexpr std::uint16_t kAccent = 0xF81F;
+
+void RunNextRoutine(RoutineCursor&) { RunPlaceholderScreen(kAccent); }
+
+}  // namespace
+
+const DeviceProfile& ShuntexProfile() {
+  static const DeviceProfile profile{
+    .name = "Shuntex",
+    .lcd_width = 320,
+    .lcd_height = 240,
+    .runs_device_init = true,
+    .leave_request = &shuntex_leave_request,
+    .run_next_routine = RunNextRoutine,
+  };
+  return profile;
+}
