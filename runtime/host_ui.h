@@ -19,6 +19,23 @@ class HostUi {
   // A modal save-file dialog; nullopt when the user cancels.
   virtual std::optional<std::string> AskSaveFileName(std::string_view suggested_name) = 0;
 
+  // The same dialog with a caption and file-type filters. A filter's label is
+  // shown as it stands, e.g. "TXT(*.txt)" with the pattern "*.txt". Hosts that
+  // cannot show captions or filters fall back to the plain dialog.
+  struct FileFilter {
+    std::string_view label;
+    std::string_view pattern;
+  };
+  struct SaveFileDialog {
+    std::string_view title;
+    std::string_view suggested_name;
+    std::span<const FileFilter> filters;
+    bool confirm_overwrite = true;
+  };
+  virtual std::optional<std::string> AskSaveFile(const SaveFileDialog& dialog) {
+    return AskSaveFileName(dialog.suggested_name);
+  }
+
   // The firmware update's progress bar: range 0..maximum, position, window text.
   virtual void SetProgressRange(int maximum) = 0;
   virtual void SetProgressPos(int position) = 0;

@@ -21,6 +21,16 @@ class RecordingHost final : public HostUi {
     std::lock_guard lock(mutex_);
     return save_answer_;
   }
+  std::optional<std::string> AskSaveFile(const SaveFileDialog& dialog) override {
+    std::string line = "dialog " + std::string(dialog.title);
+    for (const FileFilter& f : dialog.filters) line += " | " + std::string(f.label) + " " + std::string(f.pattern);
+    if (dialog.confirm_overwrite) line += " | confirm overwrite";
+    {
+      std::lock_guard lock(mutex_);
+      dialogs_.push_back(std::move(line));
+    }
+    return AskSaveFileName(dialog.suggested_name);
+  }
   void SetProgressRange(int maximum) override { Log("range " + std::to_string(maximum)); }
   void SetProgressPos(int position) override { Log("pos " + std::to_string(position)); }
   void SetProgressText(std::string_view text) override { Log("text " + std::string(text)); }
@@ -42,6 +52,11 @@ class RecordingHost final : public HostUi {
     std::lock_guard lock(mutex_);
     return kinds_;
   }
+  // One line per titled save dialog: "dialog <title> | <label> <pattern> ...".
+  std::vector<std::string> dialogs() const {
+    std::lock_guard lock(mutex_);
+    return dialogs_;
+  }
   std::vector<std::string> progress_log() const {
     std::lock_guard lock(mutex_);
     return log_;
@@ -56,5 +71,6 @@ class RecordingHost final : public HostUi {
   std::vector<std::string> messages_;
   std::vector<MessageKind> kinds_;
   std::vector<std::string> log_;
+  std::vector<std::string> dialogs_;
   std::optional<std::string> save_answer_;
 };
