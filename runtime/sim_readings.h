@@ -56,6 +56,9 @@ struct SimReadingsRecord {
   Relaxed<std::int16_t> iron_history[kTempHistoryLength];
   Relaxed<std::int16_t> iron_history_2[kTempHistoryLength];
   PortCell port_cells[kPortCellCount];
+  // The power supply's voltage lock; lives here so that it survives task
+  // restarts but not the shared start-value routine.
+  Relaxed<std::int32_t> supply_lock;
 
   // Every field back to zero except the running time and the wave's phase.
   void ZeroReadings() noexcept;

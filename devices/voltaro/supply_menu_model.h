@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+
+// The "User Setup" menu without its drawing: where the cursor is, which way
+// the "Item" key moves it, and what each row's value change does. Refusals
+// sound the short beep themselves.
+
+inline constexpr int kMenuRows = 6;           // the last one, the version, is never under the cursor
+inline constexpr int kMenuLastCursorRow = 4;
+
+enum MenuRow : int { kMenuLanguage, kMenuUserUi, kMenuBrightness, kMenuPowerControl, kMenuBeep, kMenuVersion };
+
+struct SupplyMenuState {
+  int cursor = 0;
+  bool upward = false;  // direction of the "Item" key
+};
+
+// Kept for the whole run: the menu opens where it was left.
+extern SupplyMenuState MenuState;
+
+// "Item": one row on in the current direction, turning at either end.
+void MenuItemStep(SupplyMenuState& state);
+// The knob: false (after a beep) when already at the end.
+bool MenuCursorDown(SupplyMenuState& state);
+bool MenuCursorUp(SupplyMenuState& state);
+
+enum class MenuRedraw { kNothing, kRow, kWholeMenu };
+MenuRedraw ChangeMenuValue(int row, int direction);
+
+// The values as the rows show them; a choice out of range falls back to the
+// first one and is stored that way.
+std::uint16_t ShownScreenIndex();
+std::uint16_t ShownPowerControl();

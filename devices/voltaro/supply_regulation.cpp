@@ -1,0 +1,3 @@
+#include "devices/voltaro/supply_regulation.h"
+
+RegulationState CcCvState = kRegulationUnknown;

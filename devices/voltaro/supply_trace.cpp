@@ -1,0 +1,18 @@
+#include "devices/voltaro/supply_trace.h"
+
+#include <algorithm>
+
+#include "runtime/sim_readings.h"
+
+void CopyTraceSamples(SupplyTraceCopy& copy) {
+  const int pos = SimReadings.main_history_pos;
+  for (int i = 0; i < kTraceSamples; ++i) {
+    const int slot = ((pos - i) % kMainHistoryLength + kMainHistoryLength) % kMainHistoryLength;
+    copy.millivolts[i] = SimReadings.main_v_history[slot];
+    copy.milliamps[i] = SimReadings.main_i_history[slot];
+  }
+}
+
+int TraceY(std::uint16_t sample, int per_pixel) {
+  return kTraceBaseline - std::min(kTraceHeight, sample / per_pixel);
+}
