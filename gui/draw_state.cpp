@@ -1,0 +1,3 @@
+#include "gui/draw_state.h"
+
+GuiDrawStateRecord GuiDrawState;
