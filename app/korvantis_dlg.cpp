@@ -1,0 +1,294 @@
+#include "app/korvantis_dlg.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QProgressBar>
+#include <QShortcut>
+#include <QToolButton>
+#include <chrono>
+#include <thread>
+
+#include "app/about_dlg.h"
+#include "app/app_language.h"
+#include "app/caption_bar.h"
+#include "app/nav_button.h"
+#include "app/nav_table.h"
+#include "app/qt_host_ui.h"
+#include "pages/device_page.h"
+#include "pages/dialog_units.h"
+#include "pages/host_art.h"
+#include "pages/sa_prefs_sub_dlg.h"
+#include "pages/window_move.h"
+#include "runtime/device_task.h"
+#include "runtime/sim_tick.h"
+#include "runtime/task_flags.h"
+
+namespace {
+
+// The private "show this page" message, posted by SelectPage.
+const auto kShowPageEvent = static_cast<QEvent::Type>(QEvent::User + 100);
+
+class ShowPageEvent final : public QEvent {
+ public:
+  explicit ShowPageEvent(int index) : QEvent(kShowPageEvent), index_(index) {}
+  int index() const { return index_; }
+
+ private:
+  int index_;
+};
+
+constexpr int kAppIcon = 128;
+constexpr int kLogo = 175;
+constexpr int kUpdateIcon = 148;
+constexpr int kMinimiseIcon = 155;
+constexpr int kCloseIcon = 157;
+constexpr int kAboutIcon = 144;
+constexpr int kUpdateControl = 1052;
+constexpr int kProgressControl = 1053;
+constexpr int kMinimiseControl = 1049;
+constexpr int kCloseControl = 1048;
+constexpr int kNavColumnWidth = 198;
+constexpr int kNavColumnHeight = 680;
+const QColor kNavColumnColor(24, 64, 128);
+// Long enough for the ending task to write its screenshot.
+constexpr auto kExitWait = std::chrono::milliseconds(2000);
+
+QFont ButtonFont() {
+  QFont font(AppLanguage() == kAppLanguageEnglish ? QStringLiteral("Arial") : QStringLiteral("隶书"));
+  font.setPixelSize(17);
+  font.setBold(true);
+  return font;
+}
+
+QToolButton* MakeToolButton(QWidget* parent, int icon, const QRect& rect, const char* tooltip) {
+  auto* button = new QToolButton(parent);
+  button->setGeometry(rect);
+  button->setIcon(HostIcon(icon));
+  button->setIconSize(QSize(24, 24));
+  button->setAutoRaise(true);
+  button->setCursor(HandCursor());
+  if (tooltip != nullptr) button->setToolTip(QString::fromUtf8(tooltip));
+  return button;
+}
+
+}  // namespace
+
+CKorvantisDlg::CKorvantisDlg(QWidget* parent) : QDialog(parent), pages_(MakePageTable()) {
+  setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint);
+  setFixedSize(DialogX(653), DialogY(316));
+  SetAppLanguage(AppLanguageFor(QLocale::system()));
+  page_rect_ = DialogRect(115, 26, 538, 290).adjusted(2, 2, -2, -2);
+  setWindowTitle(QStringLiteral("Korvantis"));
+  CreateControls();
+  host_ = std::make_unique<QtHostUi>(this, progress_);
+  InstallHost(host_.get());
+  SetStatusText(HostText("Offline", "设备离线"));
+  if (ShowPage(0)) current_page_ = 0;
+  CreateWindowMenu();
+  setWindowIcon(HostIcon(kAppIcon));
+  CreateNavigation();
+  SelectPage(0);
+  CreateShortcuts();
+  connect(&timer_100ms_, &QTimer::timeout, this, [] { SimTick(100); });
+  connect(&timer_20ms_, &QTimer::timeout, this, [] { SimTick(20); });
+  timer_100ms_.setTimerType(Qt::PreciseTimer);
+  timer_20ms_.setTimerType(Qt::PreciseTimer);
+  timer_100ms_.start(100);
+  timer_20ms_.start(20);
+  OnDeviceChange();
+}
+
+CKorvantisDlg::~CKorvantisDlg() {
+  // The running task may still ask the host for things; it ends first.
+  if (CSAPrefsSubDlg* shown = Page(current_page_)) shown->HideFromFrame();
+  InstallHost(nullptr);
+}
+
+void CKorvantisDlg::CreateControls() {
+  caption_bar_ = new CSAPrefsStatic(this);
+  caption_bar_->setGeometry(DialogRect(113, 0, 487, 25));
+  connect(caption_bar_, &CSAPrefsStatic::WindowMenuRequested, this, &CKorvantisDlg::ShowWindowMenu);
+
+  update_button_ = MakeToolButton(this, kUpdateIcon, DialogRect(0, 250, 25, 22), "Update device firmware!");
+  connect(update_button_, &QToolButton::clicked, this, &CKorvantisDlg::OnUpdateFirmware);
+  progress_ = new QProgressBar(this);
+  progress_->setGeometry(DialogRect(0, 274, 112, 6));
+  progress_->setTextVisible(false);
+  progress_->setRange(0, 100);
+  progress_->setValue(0);
+
+  minimise_button_ = MakeToolButton(this, kMinimiseIcon, DialogRect(598, 0, 27, 22), "Minilize frame!");
+  close_button_ = MakeToolButton(this, kCloseIcon, DialogRect(626, 0, 27, 22), nullptr);
+  // The two window buttons continue the caption bar's gradient.
+  const QString look = QStringLiteral("QToolButton { background: %1; border: none; }"
+                                      "QToolButton:hover { background: %2; }")
+                           .arg(CSAPrefsStatic::kRightColor.name(), CSAPrefsStatic::kRightColor.lighter(125).name());
+  minimise_button_->setStyleSheet(look);
+  close_button_->setStyleSheet(look + QStringLiteral("QToolButton#close:hover { background: #c83c32; }"));
+  close_button_->setObjectName(QStringLiteral("close"));
+  connect(minimise_button_, &QToolButton::clicked, this, &QWidget::showMinimized);
+  connect(close_button_, &QToolButton::clicked, this, &CKorvantisDlg::OnClose);
+}
+
+void CKorvantisDlg::CreateNavigation() {
+  const QFont font = ButtonFont();
+  const QColor button_face = palette().color(QPalette::Button);
+  for (std::size_t i = 0; i < kNavTable.size(); ++i) {
+    const NavEntry& entry = kNavTable[i];
+    auto* button = new CNavButton(entry.control_id, this);
+    const int y = entry.page_index < 0 ? 292 : 25 * (entry.page_index + 1);
+    button->setGeometry(DialogRect(0, y, 114, 24));
+    button->setText(HostText(entry.english, entry.chinese));
+    button->setIcon(HostIcon(entry.icon));
+    button->setFont(font);
+    if (static_cast<int>(i) == kCalidorNavEntry) button->SetSelectedColor(button_face);
+    if (entry.page_index < 0) {
+      connect(button, &QAbstractButton::clicked, this, &CKorvantisDlg::OnExit);
+    } else {
+      connect(button, &QAbstractButton::clicked, this, [this, index = entry.page_index] { SelectPage(index); });
+    }
+    button->show();
+    nav_buttons_[i] = button;
+  }
+}
+
+void CKorvantisDlg::CreateWindowMenu() {
+  window_menu_ = new QMenu(this);
+  window_menu_->addAction(HostText("Minimize", "最小化"), this, &QWidget::showMinimized);
+  window_menu_->addAction(HostText("Close", "关闭"), this, &CKorvantisDlg::OnClose);
+  window_menu_->addSeparator();
+  window_menu_->addAction(HostIcon(kAboutIcon), QStringLiteral("&About Korvantis..."), this,
+                          &CKorvantisDlg::ShowAbout);
+}
+
+void CKorvantisDlg::CreateShortcuts() {
+  auto* menu_key = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Space), this);
+  connect(menu_key, &QShortcut::activated, this,
+          [this] { ShowWindowMenu(caption_bar_->mapToGlobal(caption_bar_->rect().bottomLeft())); });
+  // F1 to F6 press the shown page's function keys, wherever the focus is.
+  static constexpr Qt::Key kFunctionKeys[] = {Qt::Key_F1, Qt::Key_F2, Qt::Key_F3,
+                                              Qt::Key_F4, Qt::Key_F5, Qt::Key_F6};
+  for (int n = 1; n <= 6; ++n) {
+    auto* key = new QShortcut(QKeySequence(kFunctionKeys[n - 1]), this);
+    connect(key, &QShortcut::activated, this, [this, n] {
+      if (CSAPrefsSubDlg* shown = Page(current_page_)) shown->PressFunctionKey(n);
+    });
+  }
+}
+
+CSAPrefsSubDlg* CKorvantisDlg::Page(int index) const {
+  if (index < 0 || index >= kPageCount) return nullptr;
+  return pages_[static_cast<std::size_t>(index)].page;
+}
+
+CNavButton* CKorvantisDlg::NavButton(int control_id) const {
+  for (CNavButton* button : nav_buttons_) {
+    if (button != nullptr && button->control_id() == control_id) return button;
+  }
+  return nullptr;
+}
+
+QWidget* CKorvantisDlg::Control(int control_id) const {
+  switch (control_id) {
+    case 1000:
+      return caption_bar_;
+    case kUpdateControl:
+      return update_button_;
+    case kProgressControl:
+      return progress_;
+    case kMinimiseControl:
+      return minimise_button_;
+    case kCloseControl:
+      return close_button_;
+    default:
+      return NavButton(control_id);
+  }
+}
+
+void CKorvantisDlg::SelectPage(int index) {
+  for (std::size_t i = 0; i < kNavTable.size(); ++i) {
+    if (kNavTable[i].page_index >= 0) nav_buttons_[i]->SetSelected(kNavTable[i].page_index == index);
+  }
+  QCoreApplication::postEvent(this, new ShowPageEvent(index));
+}
+
+bool CKorvantisDlg::ShowPage(int index) {
+  caption_bar_->SetTitle(QString());
+  if (CSAPrefsSubDlg* shown = Page(current_page_)) shown->HideFromFrame();
+  if (index < 0 || index >= kPageCount) return false;
+  PageEntry& entry = pages_[static_cast<std::size_t>(index)];
+  caption_bar_->SetTitle(QString::fromUtf8(entry.title));
+  if (entry.page == nullptr) entry.page = entry.create(this);
+  entry.page->ShowInFrame(page_rect_);
+  return true;
+}
+
+void CKorvantisDlg::customEvent(QEvent* event) {
+  if (event->type() != kShowPageEvent) return QDialog::customEvent(event);
+  const int index = static_cast<ShowPageEvent*>(event)->index();
+  if (ShowPage(index)) current_page_ = index;
+}
+
+void CKorvantisDlg::SetStatusText(const QString& status) { caption_bar_->SetStatus(status); }
+
+// The box link connects here when it lands: the firmware update command.
+void CKorvantisDlg::OnUpdateFirmware() {}
+
+// The box link connects here when it lands: reconnect and refresh the status.
+void CKorvantisDlg::OnDeviceChange() {}
+
+void CKorvantisDlg::OnExit() {
+  // The screenshot request goes out before the stop, so a task that ends
+  // at once still sees it.
+  const bool task_may_run = Task.task_finished.load(std::memory_order_acquire) == 0;
+  if (task_may_run) Task.screenshot_on_exit.store(1, std::memory_order_release);
+  const auto started = std::chrono::steady_clock::now();
+  CDevicePage::StopRunningTask();
+  Task.task_running.store(0, std::memory_order_release);
+  if (task_may_run) std::this_thread::sleep_until(started + kExitWait);
+  timer_100ms_.stop();
+  accept();
+}
+
+void CKorvantisDlg::OnClose() {
+  timer_100ms_.stop();
+  reject();
+}
+
+void CKorvantisDlg::ShowAbout() {
+  CAboutDlg about(this);
+  about.exec();
+}
+
+void CKorvantisDlg::ShowWindowMenu(const QPoint& global_pos) { window_menu_->popup(global_pos); }
+
+void CKorvantisDlg::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.fillRect(rect(), palette().color(QPalette::Window));
+  painter.fillRect(QRect(0, 0, kNavColumnWidth, kNavColumnHeight), kNavColumnColor);
+  painter.drawImage(QPoint(20, 8), LoadHostArt(kLogo));
+}
+
+void CKorvantisDlg::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) StartWindowMove(this);
+  QDialog::mousePressEvent(event);
+}
+
+// Window timers do not outlive the window.
+void CKorvantisDlg::done(int result) {
+  timer_100ms_.stop();
+  timer_20ms_.stop();
+  QDialog::done(result);
+}
+
+void CKorvantisDlg::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape) {
+    event->accept();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <atomic>
+#include <functional>
+#include <memory>
+
+#include "runtime/host_ui.h"
+
+class QProgressBar;
+class QWidget;
+
+// The core's requests served by the Qt window. Everything runs on the UI
+// thread: from there directly, from any other thread as a posted call. Modal
+// calls keep the asking thread waiting until the box is closed, except while
+// the UI thread itself waits for the asking task to end; then the request
+// is dropped, since waiting on each other would never end.
+class QtHostUi final : public QObject, public HostUi {
+  Q_OBJECT
+
+ public:
+  QtHostUi(QWidget* window, QProgressBar* progress);
+  ~QtHostUi() override;
+
+  void ShowMessage(std::string_view text, MessageKind kind) override;
+  std::optional<std::string> AskSaveFileName(std::string_view suggested_name) override;
+  void SetProgressRange(int maximum) override;
+  void SetProgressPos(int position) override;
+  void SetProgressText(std::string_view text) override;
+  void SetControlsVisible(std::span<const int> control_ids, bool visible) override;
+
+ private:
+  // Runs `modal` on the UI thread and waits for it, unless it is given up.
+  void RunModal(std::function<void()> modal);
+  void Post(QObject* context, std::function<void()> call);
+
+  QPointer<QWidget> window_;
+  QPointer<QProgressBar> progress_;
+  // Cleared when the host goes away, so that nobody keeps waiting for it.
+  std::shared_ptr<std::atomic<bool>> alive_;
+};

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <QImage>
+#include <QTimer>
+#include <vector>
+
+#include "pages/page_key.h"
+#include "pages/sa_prefs_sub_dlg.h"
+#include "runtime/device_task.h"
+#include "runtime/frame_handoff.h"
+#include "runtime/virtual_lcd.h"
+
+class CTraButton;
+
+// The dark surround painted under the LCD on every repaint.
+enum class Bezel {
+  kFramedLcd,     // black LCD window, grey 3D frame and a raised bump edge
+  kCliporaBody,   // the instrument's body picture with a dark LCD window
+  kDarkSurround,  // a dark rectangle around a small LCD
+};
+
+struct DevicePageLayout {
+  int template_number = 0;
+  QColor background;
+  Bezel bezel = Bezel::kDarkSurround;
+  QPoint lcd_origin;
+  std::vector<PageKey> keys;
+  bool group_frames = false;
+};
+
+// An instrument page: its LCD painted 1:1 from the task's frames with the
+// key colour left transparent, image buttons that post key codes on click
+// and every 500 ms while held, and a device task that runs while the page
+// is shown.
+class CDevicePage : public CSAPrefsSubDlg {
+  Q_OBJECT
+
+ public:
+  CDevicePage(DevicePageLayout layout, const DeviceProfile& profile, QWidget* parent);
+  ~CDevicePage() override;
+
+  VirtualLcd& lcd() { return lcd_; }
+  QRect lcd_rect() const { return QRect(layout_.lcd_origin, QSize(lcd_.width(), lcd_.height())); }
+  CTraButton* Key(int control_id) const;
+  int held_control() const { return held_control_; }
+  void PressFunctionKey(int number) override;
+
+  // The page whose task is running, if any. Read from any thread.
+  static CDevicePage* RunningTaskPage();
+  // True while the UI thread waits for a task to end: nothing asked of the
+  // UI thread meanwhile can be served until the task has ended.
+  static bool StoppingTask();
+  // Ends the running task, if any, and waits for it; the page stays shown.
+  static void StopRunningTask();
+
+ protected:
+  // A click of a key or knob part; posts its click code.
+  virtual void OnKeyClicked(const PageKey& key);
+  void OnShown() override;
+  void OnHidden() override;
+
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+  // Further controls (radio buttons, bench buttons) join the press watch.
+  void RegisterPlainControl(int control_id, QWidget* control);
+
+ private:
+  void CreateKeys();
+  void PaintBezel(QPainter& painter);
+  void PaintGroupFrames(QPainter& painter);
+  void PaintLcdFrame(QPainter& painter, const QRect& dirty);
+  void OnLeftButtonDown(QObject* target);
+  void OnLeftButtonUp();
+  void OnHoldTick();
+  void TurnKnob(int knob, int steps);
+  const PageKey* FindKey(int control_id) const;
+  const PageKey* FindKnobPart(int knob, KnobPart part) const;
+
+  DevicePageLayout layout_;
+  const DeviceProfile& profile_;
+  VirtualLcd lcd_;
+  FrameHandoff handoff_;
+  std::vector<CTraButton*> buttons_;
+  QTimer hold_timer_;
+  int held_control_ = 0;
+  int wheel_remainder_ = 0;
+};

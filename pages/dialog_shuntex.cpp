@@ -1,0 +1,21 @@
+#include "pages/dialog_shuntex.h"
+
+#include <QLabel>
+#include <QRadioButton>
+
+#include "pages/single_knob.h"
+
+CDialogShuntex::CDialogShuntex(QWidget* parent, const DeviceProfile& profile)
+    : CDevicePage(SingleKnobLayout(188, {1082, 1085, 1086}), profile, parent) {
+  static constexpr int kRadios[] = {1079, 1080, 1081};
+  static constexpr int kLabels[] = {1076, 1077, 1078};
+  for (int i = 0; i < 3; ++i) {
+    const int y = DialogY(130) + 30 * i;
+    auto* radio = new QRadioButton(this);
+    radio->setGeometry(DialogX(248), y, 20, 20);
+    auto* label = new QLabel(QStringLiteral("LED%1").arg(i + 1), this);
+    label->setGeometry(DialogX(248) + 24, y, 80, 20);
+    RegisterPlainControl(kRadios[i], radio);
+    RegisterPlainControl(kLabels[i], label);
+  }
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QCursor>
+#include <QIcon>
+#include <QImage>
+
+// Host art travels in the program's resources as PNG files named by their
+// resource number (":/host/158.png").
+QString HostArtPath(int resource);
+// A null image when the resource is missing.
+QImage LoadHostArt(int resource);
+QIcon HostIcon(int resource);
+
+// Cursor resource 140: the pointing hand shown over keys, knobs and the
+// navigation buttons.
+inline constexpr int kHandCursorResource = 140;
+QCursor HandCursor();

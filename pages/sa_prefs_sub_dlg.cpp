@@ -1,0 +1,60 @@
+#include "pages/sa_prefs_sub_dlg.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "pages/window_move.h"
+
+CSAPrefsSubDlg::CSAPrefsSubDlg(int template_number, QColor background, QWidget* parent)
+    : QWidget(parent), template_number_(template_number), background_(background) {
+  setFocusPolicy(Qt::StrongFocus);
+  hide();
+}
+
+void CSAPrefsSubDlg::ShowInFrame(const QRect& page_rect) {
+  setGeometry(page_rect);
+  update();
+  show();
+  OnShown();
+  setFocus(Qt::OtherFocusReason);
+}
+
+void CSAPrefsSubDlg::HideFromFrame() {
+  hide();
+  OnHidden();
+}
+
+void CSAPrefsSubDlg::SetControlsVisible(std::span<const int> control_ids, bool visible) {
+  for (int id : control_ids) {
+    if (QWidget* control = Control(id)) control->setVisible(visible);
+  }
+}
+
+void CSAPrefsSubDlg::PressFunctionKey(int) {}
+
+void CSAPrefsSubDlg::RegisterControl(int control_id, QWidget* control) { controls_.insert(control_id, control); }
+
+void CSAPrefsSubDlg::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.fillRect(rect(), background_);
+}
+
+void CSAPrefsSubDlg::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) StartWindowMove(this);
+  QWidget::mousePressEvent(event);
+}
+
+// Enter and Escape go no further than the focused control: no page ends and
+// no default button fires.
+void CSAPrefsSubDlg::keyPressEvent(QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+      event->accept();
+      return;
+    default:
+      QWidget::keyPressEvent(event);
+  }
+}

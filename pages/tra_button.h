@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QAbstractButton>
+
+#include "pages/tra_button_frames.h"
+
+// A push button that is nothing but a picture with per-pixel transparency,
+// so round keys and knob parts sit on the page without a rectangular frame.
+// Reports clicks like any button; the page turns them into key codes.
+class CTraButton : public QAbstractButton {
+  Q_OBJECT
+
+ public:
+  CTraButton(int control_id, QWidget* parent);
+
+  int control_id() const { return control_id_; }
+
+  // Loads the PNG resource and cuts its state frames; a missing resource
+  // leaves the button with its caption only.
+  void LoadImages(int resource, int frame_width, int frame_height);
+  // 0 removes the cursor.
+  void SetCursorResource(int resource);
+
+  bool hovered() const { return hovered_; }
+  bool has_picture(int slot) const { return !frames_.at(static_cast<std::size_t>(slot)).isNull(); }
+  QSize frame_size(int slot) const { return frames_.at(static_cast<std::size_t>(slot)).size(); }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void enterEvent(QEnterEvent* event) override;
+  void leaveEvent(QEvent* event) override;
+
+ private:
+  void Hover();
+
+  int control_id_;
+  TraButtonFrames frames_;
+  bool hovered_ = false;
+  bool pressed_ = false;
+};

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QImage>
+#include <array>
+
+// The four state pictures of an image button: normal, hover, pressed,
+// disabled. Any of them may be null.
+using TraButtonFrames = std::array<QImage, 4>;
+
+// Multiplies every colour channel by its alpha (value * alpha / 255, integer),
+// so that the pictures blend as premultiplied pixels.
+QImage PremultiplyAlpha(const QImage& picture);
+
+// Cuts up to four frames of w x h from left to right. w and h of 0 mean "as
+// high as the picture" (both for w, only h when w is given).
+TraButtonFrames CutFrames(const QImage& premultiplied, int frame_width, int frame_height);
+
+// Which slot is drawn and in which state the caption is placed.
+struct TraButtonLook {
+  int slot;
+  int state;  // 0 normal, 1 hover, 2 pressed, 3 disabled
+};
+TraButtonLook ChooseLook(bool disabled, bool held_down, bool hovered, bool pressed);
