@@ -55,7 +55,6 @@ bool CComPort::OpenPort(int n) {
 
 bool CComPort::OpenDevice(const std::string& path) {
   if (m_bOpenedOnce) return false;
-  m_bRunning.store(0, std::memory_order_release);
 
   const int fd = open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return false;

@@ -1,7 +1,7 @@
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdio>
-#include <algorithm>
 #include <memory>
 #include <optional>
 #include <span>
