@@ -1,0 +1,123 @@
+#pragma once
+
+#include <array>
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string_view>
+
+#include "boxlink/box_callback.h"
+#include "boxlink/box_protocol.h"
+#include "boxlink/hid_device.h"
+#include "boxlink/reply_ring.h"
+#include "runtime/host_ui.h"
+#include "runtime/shared_value.h"
+
+// Set by a reader thread while it runs; one flag for the whole program.
+extern std::atomic<std::uint8_t> g_bReaderRunning;
+
+// The host's side of the link to one box: opens the first box found, runs a
+// reader thread that collects the box's input reports, greets the box to
+// learn whether its boot loader or its application runs, reads its model,
+// and offers the command and reply steps the firmware update is made of.
+//
+// The thread that connects (the window's) and the update worker share this
+// object without a lock, so every field they both touch is read and written
+// whole. Replies have a single consumer at a time: whoever sent the command.
+class MervoxBox {
+ public:
+  MervoxBox();
+  // Ends the reader, however long that takes, then closes the device.
+  virtual ~MervoxBox();
+  MervoxBox(const MervoxBox&) = delete;
+  MervoxBox& operator=(const MervoxBox&) = delete;
+
+  // Poll counts of the reply waits (5 ms each).
+  static constexpr int kHelloPolls = 1500;
+  static constexpr int kFlowPolls = 1000;
+  static constexpr int kRawPolls = 500;
+  // WaitStatus: no reply at all.
+  static constexpr std::uint8_t kNoReply = 0xFF;
+  // WaitStatus: the box flagged an error but gave code 0, which would
+  // otherwise read as success.
+  static constexpr std::uint8_t kErrorWithoutCode = 0xFE;
+
+  // The mode (0 boot loader, 1 application, or what the box said) or a
+  // negative code: -1 no box, -2 greeting not sent, -3 greeting not answered.
+  int Connect();
+  bool OpenBox();
+  void Disconnect();
+  bool Identify();
+  bool SendCommand(std::uint8_t opcode, std::uint32_t first, std::uint32_t second);
+  bool SendData(const std::uint8_t* payload);  // kBoxPayloadSize bytes
+  bool GetReply(std::uint8_t* reply, int polls);  // kBoxPayloadSize bytes out
+  // 0 good, the box's error code, kErrorWithoutCode or kNoReply; the reply's
+  // data bytes r[3]..r[62] go to `data` (60 bytes) when given.
+  std::uint8_t WaitStatus(std::uint8_t* data, int polls);
+  bool ReadReport512(std::uint8_t* report);  // kBox512ReportSize bytes out
+  void SetCallback(BoxCallback* callback) { m_pfnCallback.store(callback, std::memory_order_release); }
+  // Starts watching for HID interfaces coming and going.
+  void RegisterNotification();
+  void ClearNotification() { m_hNotify = -1; }
+  int NotificationFd() const { return m_hNotify; }
+
+  // The progress bar an update drives; none until an update starts.
+  void SetProgressBar(HostUi* bar) { m_pProgress.store(bar, std::memory_order_release); }
+  void SetProgressRange(int maximum);
+  void SetProgressPos(int position);
+  void SetProgressText(std::string_view text);
+  // A status or error line of an update flow, for the callback.
+  void Line(const char* text);
+
+  // Replaces the firmware image; only while no update runs.
+  void ReplaceImage(std::unique_ptr<std::uint8_t[]> image, std::uint32_t length);
+  const std::uint8_t* Image() const { return m_pImage.get(); }
+  std::uint32_t ImageLength() const { return m_nImageLength; }
+
+  bool Connected() const { return m_bConnected.load(std::memory_order_acquire) == 1; }
+  int Mode() const { return m_nMode; }
+  void SetMode(int mode) { m_nMode = mode; }
+  bool Identified() const { return m_bIdentified == 1; }
+  std::uint32_t Model() const { return m_nModel; }
+  const char* ModelBytes() const { return m_szModel.data(); }
+  const std::array<std::uint8_t, 59>& IdentA() const { return m_IdentA; }
+  const std::array<std::uint8_t, 12>& IdentB() const { return m_IdentB; }
+  const std::array<std::uint8_t, 16>& IdentC() const { return m_IdentC; }
+  const std::array<std::uint8_t, kBoxInfoSize>& Info() const { return m_Info; }
+  bool ReaderRunning() const { return m_hReader.load(std::memory_order_acquire) != 0; }
+  // False once the open box has left the system.
+  bool DevicePresent() { return m_Hid.DevicePresent(); }
+  CHIDDevice& Hid() { return m_Hid; }
+
+ private:
+  int Connect64();
+  int Connect512();
+  void StartReader();
+  void ReaderThread(std::uint32_t generation);
+  void TakeInputReport(const std::uint8_t* report, std::size_t length);
+  // Waits up to `polls` × 10 ms for the reader to end.
+  bool WaitForReader(int polls);
+
+  std::atomic<std::uint8_t> m_bConnected{0};
+  Relaxed<int> m_nMode{-1};
+  Relaxed<std::uint8_t> m_bIdentified;
+  Relaxed<std::uint32_t> m_nModel;
+  std::array<char, 4> m_szModel{};
+  std::array<std::uint8_t, 59> m_IdentA{};
+  std::array<std::uint8_t, 12> m_IdentB{};
+  std::array<std::uint8_t, 16> m_IdentC{};
+  // Handed to the update worker when it starts; see ReplaceImage.
+  std::unique_ptr<std::uint8_t[]> m_pImage;
+  std::uint32_t m_nImageLength = 0;
+  CHIDDevice m_Hid;
+  // The running reader's generation; 0 when none runs. A reader that ends
+  // clears it only when no newer reader has taken its place.
+  std::atomic<std::uint32_t> m_hReader{0};
+  std::atomic<std::uint32_t> reader_generation_{0};
+  ReplyRing m_Ring;
+  std::array<std::uint8_t, kBoxInfoSize> m_Info{};
+  std::atomic<HostUi*> m_pProgress{nullptr};
+  std::atomic<BoxCallback*> m_pfnCallback{nullptr};
+  int m_hNotify = -1;
+};

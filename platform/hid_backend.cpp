@@ -1,0 +1,17 @@
+#include "platform/hid_backend.h"
+
+#include <atomic>
+
+#include "platform/udev_hid_backend.h"
+
+namespace {
+UdevHidBackend real_backend;
+std::atomic<HidBackend*> installed{nullptr};
+}  // namespace
+
+HidBackend& ActiveHidBackend() {
+  HidBackend* b = installed.load(std::memory_order_acquire);
+  return b ? *b : real_backend;
+}
+
+void InstallHidBackend(HidBackend* backend) { installed.store(backend, std::memory_order_release); }
