@@ -80,7 +80,8 @@ QToolButton* MakeToolButton(QWidget* parent, int icon, const QRect& rect, const 
 CKorvantisDlg::CKorvantisDlg(QWidget* parent) : QDialog(parent), pages_(MakePageTable()) {
   setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint);
   setFixedSize(DialogX(653), DialogY(316));
-  SetAppLanguage(AppLanguageFor(QLocale::system()));
+  // The default locale is the user's own unless someone chose another.
+  SetAppLanguage(AppLanguageFor(QLocale()));
   page_rect_ = DialogRect(115, 26, 538, 290).adjusted(2, 2, -2, -2);
   setWindowTitle(QStringLiteral("Korvantis"));
   CreateControls();
@@ -271,6 +272,9 @@ void CKorvantisDlg::paintEvent(QPaintEvent*) {
   painter.fillRect(rect(), palette().color(QPalette::Window));
   painter.fillRect(QRect(0, 0, kNavColumnWidth, kNavColumnHeight), kNavColumnColor);
   painter.drawImage(QPoint(20, 8), LoadHostArt(kLogo));
+  // Behind the window buttons, so the caption reads as one bar to the edge.
+  const int buttons_left = minimise_button_->x();
+  painter.fillRect(QRect(buttons_left, 0, width() - buttons_left, caption_bar_->height()), CSAPrefsStatic::kRightColor);
 }
 
 void CKorvantisDlg::mousePressEvent(QMouseEvent* event) {

@@ -136,10 +136,13 @@ int Click(Display* display, int x, int y, int px, int py, unsigned long colour) 
     std::fprintf(stderr, "no window\n");
     return 1;
   }
-  const std::string command = "xdotool mousemove --window " + std::to_string(window->window) + " " +
-                              std::to_string(x) + " " + std::to_string(y) + " click 1";
+  // Pointer placed first; only the press and release are timed (xdotool's
+  // own "click" waits a while between the two).
+  const std::string move = "xdotool mousemove --window " + std::to_string(window->window) + " " +
+                           std::to_string(x) + " " + std::to_string(y);
+  if (std::system(move.c_str()) != 0) return 1;
   const auto start = Clock::now();
-  if (std::system(command.c_str()) != 0) return 1;
+  if (std::system("xdotool mousedown 1 && xdotool mouseup 1") != 0) return 1;
   const int points[][3] = {{px, py, static_cast<int>(colour)}};
   if (!WaitForPixels(display, start, points, 1)) {
     std::fprintf(stderr, "the page did not show in time\n");

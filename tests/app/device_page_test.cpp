@@ -1,0 +1,326 @@
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QWheelEvent>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "pages/dialog_calidor.h"
+#include "pages/dialog_clipora.h"
+#include "pages/dialog_corvane.h"
+#include "pages/dialog_shuntex.h"
+#include "pages/dialog_solvane.h"
+#include "pages/dialog_voltaro.h"
+#include "pages/tra_button.h"
+#include "qt_app.h"
+#include "runtime/key_queue.h"
+#include "runtime/task_flags.h"
+#include "support/recording_host.h"
+#include "test_devices.h"
+
+namespace {
+
+using PageFactory = std::function<CDevicePage*(const DeviceProfile&)>;
+
+template <typename Page>
+PageFactory Factory() {
+  return [](const DeviceProfile& profile) { return new Page(nullptr, profile); };
+}
+
+std::vector<std::uint8_t> DrainQueue() {
+  std::vector<std::uint8_t> codes;
+  while (const std::uint8_t code = KeyQueuePop()) codes.push_back(code);
+  return codes;
+}
+
+// A page shown on its own with a device that never takes keys.
+class PageTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    TestApp();
+    KeyQueueReset();
+    InstallHost(&host_);
+  }
+  void TearDown() override {
+    page_.reset();
+    InstallHost(nullptr);
+  }
+
+  CDevicePage* Show(const PageFactory& make, std::uint16_t width = 320, std::uint16_t height = 240) {
+    profile_ = QuietDevice(width, height);
+    page_.reset(make(profile_));
+    page_->ShowInFrame(QRect(0, 0, 938, 576));
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(page_.get()));
+    return page_.get();
+  }
+
+  CTraButton* Key(int id) {
+    CTraButton* key = page_->Key(id);
+    EXPECT_NE(key, nullptr) << id;
+    return key;
+  }
+
+  void Wheel(int id, int delta) {
+    CTraButton* key = Key(id);
+    const QPointF at = QPointF(key->rect().center());
+    QWheelEvent wheel(at, key->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(key, &wheel);
+  }
+
+  RecordingHost host_;
+  DeviceProfile profile_;
+  std::unique_ptr<CDevicePage> page_;
+};
+
+struct ClickCase {
+  const char* page;
+  PageFactory make;
+  int control;
+  std::uint8_t click;
+};
+
+TEST_F(PageTest, EveryKeyAndKnobPartPostsItsClickCode) {
+  const ClickCase cases[] = {
+      {"Voltaro", Factory<CDialogVoltaro>(), 1058, 1},  {"Voltaro", Factory<CDialogVoltaro>(), 1059, 4},
+      {"Voltaro", Factory<CDialogVoltaro>(), 1060, 7},  {"Voltaro", Factory<CDialogVoltaro>(), 1061, 10},
+      {"Voltaro", Factory<CDialogVoltaro>(), 1065, 23}, {"Voltaro", Factory<CDialogVoltaro>(), 1064, 19},
+      {"Voltaro", Factory<CDialogVoltaro>(), 1066, 22}, {"Voltaro", Factory<CDialogVoltaro>(), 1068, 25},
+      {"Voltaro", Factory<CDialogVoltaro>(), 1067, 26}, {"Voltaro", Factory<CDialogVoltaro>(), 1069, 24},
+      {"Calidor", Factory<CDialogCalidor>(), 1017, 1},  {"Calidor", Factory<CDialogCalidor>(), 1018, 4},
+      {"Calidor", Factory<CDialogCalidor>(), 1019, 7},  {"Calidor", Factory<CDialogCalidor>(), 1020, 10},
+      {"Calidor", Factory<CDialogCalidor>(), 1091, 23}, {"Calidor", Factory<CDialogCalidor>(), 1092, 19},
+      {"Calidor", Factory<CDialogCalidor>(), 1093, 22}, {"Calidor", Factory<CDialogCalidor>(), 1094, 25},
+      {"Calidor", Factory<CDialogCalidor>(), 1095, 26}, {"Calidor", Factory<CDialogCalidor>(), 1096, 24},
+      {"Solvane", Factory<CDialogSolvane>(), 1051, 1},  {"Solvane", Factory<CDialogSolvane>(), 1052, 4},
+      {"Solvane", Factory<CDialogSolvane>(), 1055, 7},  {"Solvane", Factory<CDialogSolvane>(), 1056, 10},
+      {"Solvane", Factory<CDialogSolvane>(), 1053, 13}, {"Solvane", Factory<CDialogSolvane>(), 1054, 16},
+      {"Shuntex", Factory<CDialogShuntex>(), 1082, 10}, {"Shuntex", Factory<CDialogShuntex>(), 1085, 1},
+      {"Shuntex", Factory<CDialogShuntex>(), 1086, 7},  {"Corvane", Factory<CDialogCorvane>(), 1088, 10},
+      {"Corvane", Factory<CDialogCorvane>(), 1089, 1},  {"Corvane", Factory<CDialogCorvane>(), 1090, 7},
+  };
+  for (const ClickCase& c : cases) {
+    Show(c.make);
+    QTest::mouseClick(Key(c.control), Qt::LeftButton);
+    EXPECT_EQ(DrainQueue(), std::vector<std::uint8_t>{c.click}) << c.page << " " << c.control;
+  }
+}
+
+TEST_F(PageTest, HoldRepeatsTheHoldCodeThenClicksOnRelease) {
+  Show(Factory<CDialogVoltaro>(), 480, 320);
+  CTraButton* fun2 = Key(1059);
+  QTest::mousePress(fun2, Qt::LeftButton);
+  EXPECT_EQ(page_->held_control(), 1059);
+  // Nothing before the first 500 ms have passed.
+  EXPECT_EQ(KeyQueue.Waiting(), 0);
+  QTRY_COMPARE_WITH_TIMEOUT(KeyQueue.Waiting(), 2, 3000);
+  QTest::mouseRelease(fun2, Qt::LeftButton);
+  EXPECT_EQ(page_->held_control(), 0);
+  EXPECT_EQ(DrainQueue(), (std::vector<std::uint8_t>{5, 5, 4}));
+  // Released: the timer has stopped.
+  QTest::qWait(600);
+  EXPECT_EQ(KeyQueue.Waiting(), 0);
+}
+
+TEST_F(PageTest, KnobHoldGivesLongPressCodesArcHoldRepeatsTheTurn) {
+  struct Case {
+    int control;
+    std::uint8_t hold;
+    std::uint8_t click;
+  };
+  for (const Case& c : {Case{1064, 20, 19}, Case{1065, 23, 23}}) {
+    Show(Factory<CDialogVoltaro>(), 480, 320);
+    QTest::mousePress(Key(c.control), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(KeyQueue.Waiting(), 1, 3000);
+    QTest::mouseRelease(Key(c.control), Qt::LeftButton);
+    EXPECT_EQ(DrainQueue(), (std::vector<std::uint8_t>{c.hold, c.click})) << c.control;
+  }
+}
+
+TEST_F(PageTest, ControlsWithoutHoldCodeGiveOneCodeOnRelease) {
+  struct Case {
+    PageFactory make;
+    int control;
+    std::uint8_t click;
+  };
+  for (const Case& c : {Case{Factory<CDialogCalidor>(), 1017, 1}, Case{Factory<CDialogCorvane>(), 1090, 7}}) {
+    Show(c.make);
+    QTest::mousePress(Key(c.control), Qt::LeftButton);
+    EXPECT_EQ(page_->held_control(), 0);
+    QTest::qWait(700);
+    QTest::mouseRelease(Key(c.control), Qt::LeftButton);
+    EXPECT_EQ(DrainQueue(), std::vector<std::uint8_t>{c.click}) << c.control;
+  }
+}
+
+TEST_F(PageTest, PressOnFreeSpaceForgetsTheHeldControl) {
+  Show(Factory<CDialogSolvane>());
+  QTest::mousePress(Key(1051), Qt::LeftButton);
+  ASSERT_EQ(page_->held_control(), 1051);
+  // A second press elsewhere on the page, the first button still down.
+  QTest::mousePress(page_.get(), Qt::LeftButton, {}, QPoint(900, 560));
+  EXPECT_EQ(page_->held_control(), 0);
+  QTest::qWait(700);
+  EXPECT_EQ(KeyQueue.Waiting(), 0);
+  QTest::mouseRelease(page_.get(), Qt::LeftButton, {}, QPoint(900, 560));
+}
+
+TEST_F(PageTest, WheelOverAnyPartOfAKnobTurnsItOneArcCodePerNotch) {
+  struct Case {
+    const char* name;
+    PageFactory make;
+    int control;
+    std::vector<int> deltas;
+    std::vector<std::uint8_t> codes;
+  };
+  const Case cases[] = {
+      {"away turns right", Factory<CDialogVoltaro>(), 1067, {120}, {24}},
+      {"towards turns left", Factory<CDialogVoltaro>(), 1069, {-240}, {25, 25}},
+      {"arc of knob 1", Factory<CDialogVoltaro>(), 1065, {120}, {22}},
+      {"fine steps add up", Factory<CDialogCalidor>(), 1092, {60, 30, 30}, {22}},
+      {"half a notch is nothing", Factory<CDialogCalidor>(), 1095, {-60}, {}},
+      {"single knob", Factory<CDialogCorvane>(), 1089, {120, -120, -120}, {7, 10, 10}},
+  };
+  for (const Case& c : cases) {
+    Show(c.make);
+    for (int delta : c.deltas) Wheel(c.control, delta);
+    EXPECT_EQ(DrainQueue(), c.codes) << c.name;
+  }
+}
+
+TEST_F(PageTest, WheelOverAKeyPostsNothing) {
+  Show(Factory<CDialogVoltaro>(), 480, 320);
+  Wheel(1058, 120);
+  EXPECT_EQ(KeyQueue.Waiting(), 0);
+}
+
+TEST_F(PageTest, FunctionKeysPressThePagesKeys) {
+  Show(Factory<CDialogSolvane>());
+  for (int n = 1; n <= 6; ++n) page_->PressFunctionKey(n);
+  EXPECT_EQ(DrainQueue(), (std::vector<std::uint8_t>{1, 4, 7, 10, 13, 16}));
+
+  Show(Factory<CDialogVoltaro>(), 480, 320);
+  const int hidden[] = {1060};
+  page_->SetControlsVisible(hidden, false);
+  for (int n = 1; n <= 6; ++n) page_->PressFunctionKey(n);
+  EXPECT_EQ(DrainQueue(), (std::vector<std::uint8_t>{1, 4, 10}));
+
+  Show(Factory<CDialogCorvane>());
+  page_->PressFunctionKey(1);
+  EXPECT_EQ(KeyQueue.Waiting(), 0);
+}
+
+TEST_F(PageTest, CliporaKeysPostNoCodesAndTheFirstShowsAMessage) {
+  Show(Factory<CDialogClipora>(), 240, 320);
+  for (int id : {1055, 1056, 1057}) QTest::mouseClick(Key(id), Qt::LeftButton);
+  page_->PressFunctionKey(1);
+  EXPECT_EQ(KeyQueue.Waiting(), 0);
+  EXPECT_EQ(host_.messages(), (std::vector<std::string>{"Simple Click F1!", "Simple Click F1!"}));
+}
+
+TEST_F(PageTest, KeysCarryTheirPicturesAndTheHandCursor) {
+  struct Case {
+    PageFactory make;
+    int control;
+    QSize frame;
+  };
+  const Case cases[] = {
+      {Factory<CDialogVoltaro>(), 1058, {100, 36}}, {Factory<CDialogVoltaro>(), 1064, {90, 90}},
+      {Factory<CDialogVoltaro>(), 1065, {40, 115}}, {Factory<CDialogClipora>(), 1055, {72, 73}},
+      {Factory<CDialogSolvane>(), 1051, {66, 57}},  {Factory<CDialogSolvane>(), 1055, {52, 56}},
+  };
+  for (const Case& c : cases) {
+    Show(c.make);
+    CTraButton* key = Key(c.control);
+    EXPECT_TRUE(key->has_picture(0)) << c.control;
+    EXPECT_EQ(key->frame_size(0), c.frame) << c.control;
+    EXPECT_FALSE(key->has_picture(2)) << c.control;
+    EXPECT_EQ(key->cursor().shape(), Qt::BitmapCursor) << c.control;
+  }
+}
+
+TEST_F(PageTest, PageControlsOfTheTemplatesExist) {
+  Show(Factory<CDialogVoltaro>(), 480, 320);
+  for (int id : {1070, 1071, 1072}) EXPECT_NE(qobject_cast<QRadioButton*>(page_->Control(id)), nullptr) << id;
+  EXPECT_EQ(qobject_cast<QLabel*>(page_->Control(1054))->text(), "Main.A");
+  Show(Factory<CDialogShuntex>());
+  EXPECT_EQ(qobject_cast<QLabel*>(page_->Control(1078))->text(), "LED3");
+  Show(Factory<CDialogCorvane>());
+  EXPECT_EQ(qobject_cast<QPushButton*>(page_->Control(1098))->text(), "ReadSyscfg");
+}
+
+TEST_F(PageTest, ShowingStartsTheTaskAndHidingEndsIt) {
+  CDevicePage* page = Show(Factory<CDialogShuntex>());
+  EXPECT_EQ(CDevicePage::RunningTaskPage(), page);
+  EXPECT_EQ(Task.task_running.load(), 1);
+  page->HideFromFrame();
+  EXPECT_EQ(CDevicePage::RunningTaskPage(), nullptr);
+  EXPECT_EQ(Task.task_running.load(), 0);
+  EXPECT_EQ(Task.task_finished.load(), 1);
+  EXPECT_FALSE(page->isVisible());
+}
+
+TEST_F(PageTest, DestroyingAShownPageEndsItsTask) {
+  Show(Factory<CDialogCorvane>());
+  page_.reset();
+  EXPECT_EQ(CDevicePage::RunningTaskPage(), nullptr);
+  EXPECT_EQ(Task.task_finished.load(), 1);
+}
+
+// Grabbing paints the page: the LCD shows the frame the task presented,
+// and the never-drawn part of the LCD shows the bezel beneath it.
+TEST_F(PageTest, LcdIsPaintedOneToOneWithTheKeyColourLeftOut) {
+  struct Case {
+    const char* name;
+    PageFactory make;
+    std::uint16_t width;
+    std::uint16_t height;
+    QPoint origin;
+    QColor bezel;
+  };
+  const Case cases[] = {
+      {"Voltaro", Factory<CDialogVoltaro>(), 480, 320, {20, 10}, Qt::black},
+      {"Clipora", Factory<CDialogClipora>(), 240, 320, {45, 67}, QColor(32, 32, 32)},
+      {"Solvane", Factory<CDialogSolvane>(), 320, 240, {40, 40}, QColor(32, 32, 32)},
+  };
+  for (const Case& c : cases) {
+    profile_ = PaintingDevice(c.width, c.height);
+    page_.reset(c.make(profile_));
+    page_->ShowInFrame(QRect(0, 0, 938, 576));
+    const QPoint painted = c.origin + QPoint(c.width - 1, c.height - 1);
+    const QColor red(255, 3, 7);
+    QImage shot;
+    QTRY_VERIFY_WITH_TIMEOUT((shot = page_->grab().toImage()).pixelColor(painted) == red, 3000);
+    EXPECT_EQ(shot.pixelColor(c.origin + QPoint(5, 5)), c.bezel) << c.name;
+    EXPECT_EQ(shot.pixelColor(c.origin + QPoint(kUndrawnSquare, 0)), red) << c.name;
+    EXPECT_NE(shot.pixelColor(c.origin + QPoint(c.width, 0)), red) << c.name << ": nothing right of the LCD";
+    EXPECT_NE(shot.pixelColor(c.origin + QPoint(0, c.height)), red) << c.name << ": nothing below the LCD";
+  }
+}
+
+TEST_F(PageTest, BackgroundsFollowThePage) {
+  struct Case {
+    PageFactory make;
+    bool white;
+  };
+  for (const Case& c : {Case{Factory<CDialogVoltaro>(), true}, Case{Factory<CDialogCalidor>(), false},
+                        Case{Factory<CDialogSolvane>(), false}, Case{Factory<CDialogCorvane>(), true}}) {
+    Show(c.make);
+    const QColor corner = page_->grab().toImage().pixelColor(930, 570);
+    EXPECT_EQ(corner == QColor(Qt::white), c.white) << page_->template_number();
+  }
+}
+
+TEST_F(PageTest, EnterAndEscapeEndNothing) {
+  Show(Factory<CDialogVoltaro>(), 480, 320);
+  QTest::keyClick(page_.get(), Qt::Key_Escape);
+  QTest::keyClick(Key(1058), Qt::Key_Return);
+  EXPECT_TRUE(page_->isVisible());
+  EXPECT_EQ(KeyQueue.Waiting(), 0);
+}
+
+}  // namespace
