@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QProgressBar>
 #include <QShortcut>
+#include <QSocketNotifier>
 #include <QToolButton>
 #include <chrono>
 #include <thread>
@@ -18,6 +19,7 @@
 #include "app/nav_button.h"
 #include "app/nav_table.h"
 #include "app/qt_host_ui.h"
+#include "boxlink/box_link_controller.h"
 #include "pages/device_page.h"
 #include "pages/dialog_units.h"
 #include "pages/host_art.h"
@@ -100,13 +102,25 @@ CKorvantisDlg::CKorvantisDlg(QWidget* parent) : QDialog(parent), pages_(MakePage
   timer_20ms_.setTimerType(Qt::PreciseTimer);
   timer_100ms_.start(100);
   timer_20ms_.start(20);
-  OnDeviceChange();
+  StartBoxLink();
 }
 
 CKorvantisDlg::~CKorvantisDlg() {
   // The running task may still ask the host for things; it ends first.
   if (CSAPrefsSubDlg* shown = Page(current_page_)) shown->HideFromFrame();
+  host_->Close();
+  box_link_.reset();
   InstallHost(nullptr);
+}
+
+void CKorvantisDlg::StartBoxLink() {
+  box_link_ = std::make_unique<BoxLinkController>(AppLanguage());
+  box_link_->SetStatusListener([this](const std::string& text) { SetStatusText(QString::fromStdString(text)); });
+  box_link_->Start();
+  if (box_link_->HotPlugFd() >= 0) {
+    auto* notifier = new QSocketNotifier(box_link_->HotPlugFd(), QSocketNotifier::Read, this);
+    connect(notifier, &QSocketNotifier::activated, this, [this] { box_link_->HandleHotPlugEvents(); });
+  }
 }
 
 void CKorvantisDlg::CreateControls() {
@@ -236,11 +250,9 @@ void CKorvantisDlg::customEvent(QEvent* event) {
 
 void CKorvantisDlg::SetStatusText(const QString& status) { caption_bar_->SetStatus(status); }
 
-// The box link connects here when it lands: the firmware update command.
-void CKorvantisDlg::OnUpdateFirmware() {}
+void CKorvantisDlg::OnUpdateFirmware() { box_link_->UpdateCommand(); }
 
-// The box link connects here when it lands: reconnect and refresh the status.
-void CKorvantisDlg::OnDeviceChange() {}
+void CKorvantisDlg::OnDeviceChange() { box_link_->OnDeviceChange(); }
 
 void CKorvantisDlg::OnExit() {
   // The screenshot request goes out before the stop, so a task that ends

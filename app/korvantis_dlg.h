@@ -8,6 +8,7 @@
 
 #include "app/page_table.h"
 
+class BoxLinkController;
 class CNavButton;
 class CSAPrefsStatic;
 class QMenu;
@@ -65,6 +66,7 @@ class CKorvantisDlg : public QDialog {
   void CreateNavigation();
   void CreateWindowMenu();
   void CreateShortcuts();
+  void StartBoxLink();
 
   PageTable pages_;
   int current_page_ = -1;
@@ -78,5 +80,8 @@ class CKorvantisDlg : public QDialog {
   QMenu* window_menu_ = nullptr;
   QTimer timer_100ms_;
   QTimer timer_20ms_;
+  // Declared before the box link: an update worker may still use the host
+  // while the link waits for it at the end.
   std::unique_ptr<QtHostUi> host_;
+  std::unique_ptr<BoxLinkController> box_link_;
 };

@@ -31,7 +31,9 @@ bool OnUiThread(const QObject* object) { return QThread::currentThread() == obje
 QtHostUi::QtHostUi(QWidget* window, QProgressBar* progress)
     : window_(window), progress_(progress), alive_(std::make_shared<std::atomic<bool>>(true)) {}
 
-QtHostUi::~QtHostUi() { alive_->store(false, std::memory_order_release); }
+QtHostUi::~QtHostUi() { Close(); }
+
+void QtHostUi::Close() { alive_->store(false, std::memory_order_release); }
 
 void QtHostUi::RunModal(std::function<void()> modal) {
   if (OnUiThread(this)) {
@@ -77,10 +79,19 @@ void QtHostUi::ShowMessage(std::string_view text, MessageKind kind) {
 }
 
 std::optional<std::string> QtHostUi::AskSaveFileName(std::string_view suggested_name) {
-  const QString suggested = ToQString(suggested_name);
+  return AskSaveFile(SaveFileDialog{.title = {}, .suggested_name = suggested_name, .filters = {}});
+}
+
+std::optional<std::string> QtHostUi::AskSaveFile(const SaveFileDialog& dialog) {
+  QStringList filters;
+  for (const FileFilter& filter : dialog.filters) filters << ToQString(filter.label);
+  const QString title = ToQString(dialog.title);
+  const QString suggested = ToQString(dialog.suggested_name);
+  const QFileDialog::Options options =
+      dialog.confirm_overwrite ? QFileDialog::Options() : QFileDialog::DontConfirmOverwrite;
   auto answer = std::make_shared<std::optional<std::string>>();
-  RunModal([this, suggested, answer] {
-    const QString name = QFileDialog::getSaveFileName(window_, QString(), suggested);
+  RunModal([this, title, suggested, filter = filters.join(QStringLiteral(";;")), options, answer] {
+    const QString name = QFileDialog::getSaveFileName(window_, title, suggested, filter, nullptr, options);
     if (!name.isEmpty()) *answer = name.toStdString();
   });
   return *answer;

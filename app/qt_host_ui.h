@@ -23,8 +23,13 @@ class QtHostUi final : public QObject, public HostUi {
   QtHostUi(QWidget* window, QProgressBar* progress);
   ~QtHostUi() override;
 
+  // The window is closing: modal requests from other threads are answered
+  // at once as cancelled, since the UI thread will not serve them any more.
+  void Close();
+
   void ShowMessage(std::string_view text, MessageKind kind) override;
   std::optional<std::string> AskSaveFileName(std::string_view suggested_name) override;
+  std::optional<std::string> AskSaveFile(const SaveFileDialog& dialog) override;
   void SetProgressRange(int maximum) override;
   void SetProgressPos(int position) override;
   void SetProgressText(std::string_view text) override;

@@ -2,6 +2,7 @@
 
 #include <QPushButton>
 
+#include "bench/bench_commands.h"
 #include "pages/single_knob.h"
 
 namespace {
@@ -34,8 +35,7 @@ CDialogCorvane::CDialogCorvane(QWidget* parent, const DeviceProfile& profile)
   }
 }
 
-// The bench commands are built separately; these are where they connect.
-void CDialogCorvane::OnTest1() {}
-void CDialogCorvane::OnReadSyscfg() {}
-void CDialogCorvane::OnSyscfg1() {}
-void CDialogCorvane::OnAlgo() {}
+void CDialogCorvane::OnTest1() { RunTest1(); }
+void CDialogCorvane::OnReadSyscfg() { RunReadSyscfg(); }
+void CDialogCorvane::OnSyscfg1() { RunSyscfg1(); }
+void CDialogCorvane::OnAlgo() { RunAlgo(); }
