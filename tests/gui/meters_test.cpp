@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "gui/meters.h"
+#include "gui/ring_markers.h"
 #include "gui/tint.h"
 #include "gui_fixture.h"
 
@@ -205,6 +206,65 @@ TEST_F(Meters, PointerPieceTakesItsSlopeFromTheAimedPoint) {
   ASSERT_EQ(rows.size(), 10u);
   for (const auto& [y, xs] : rows) EXPECT_EQ(xs, Span(10, 2)) << y;
   EXPECT_EQ(rows.begin()->first, 11);
+}
+
+TEST(RingMarkers, SpritesSitInTheirBoxes) {
+  const int boxes[13][4] = {{73, 0, 4, 13},  {63, 1, 5, 13},  {54, 3, 6, 12},   {45, 6, 7, 12},  {37, 10, 8, 12},
+                            {28, 15, 10, 12}, {21, 22, 11, 10}, {15, 29, 11, 9}, {10, 37, 11, 8}, {5, 46, 12, 7},
+                            {2, 55, 13, 6},  {0, 64, 13, 5},  {0, 74, 13, 4}};
+  for (int k = 0; k < kRingMarkerCount; ++k) {
+    const std::uint8_t* sprite = kRingMarkerSprites[k];
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(sprite[i], boxes[k][i]) << "sprite " << k << " field " << i;
+    int ink = 0;
+    for (int j = 0; j < sprite[2] * sprite[3]; ++j) ink += sprite[4 + j] > 128;
+    EXPECT_GE(ink, 10) << "sprite " << k << " is hardly a tick";
+  }
+}
+
+TEST_F(Meters, NeedleDrawsOneMarkerOfTheRing) {
+  constexpr int cx = 200;
+  constexpr int cy = 150;
+  auto draw = [&](int index) {
+    lcd_->Clear();
+    GuiDrawNeedle(cx, cy, 0xFFFF, static_cast<std::uint8_t>(index));
+    return Region(0, 0, 480, 320);
+  };
+  for (int index : {48, 200}) {
+    draw(index);
+    EXPECT_EQ(CountDrawn(), 0) << index;
+  }
+  // The top quarter is drawn as stored.
+  for (int k = 0; k < kRingMarkerCount; ++k) {
+    const auto grid = draw(12 + k);
+    const std::uint8_t* s = kRingMarkerSprites[k];
+    EXPECT_EQ(CountDrawn(), s[2] * s[3]) << k;
+    for (int r = 0; r < s[3]; ++r)
+      for (int c = 0; c < s[2]; ++c)
+        ASSERT_EQ(grid[cy + s[1] - 75 + r][cx + s[0] - 75 + c], FullTint(s[4 + r * s[2] + c], 0xFFFF)) << k;
+  }
+  // Index 24 - m, m and 24 + m all show sprite 12 - m: as stored, mirrored
+  // about cx - 0.5, and upside down about cy + 0.5.
+  for (int m = 0; m <= 12; ++m) {
+    const auto upper_left = draw(24 - m);
+    const auto upper_right = draw(m <= 11 ? m : 48);
+    const auto lower_left = draw(m >= 1 ? 24 + m : 48);
+    for (int y = 0; y < 320; ++y)
+      for (int x = 1; x < 400; ++x) {
+        if (m <= 11) {
+          ASSERT_EQ(upper_right[y][x], upper_left[y][2 * cx - 1 - x]) << m << ": " << x << "," << y;
+        }
+        if (m >= 1 && 2 * cy + 1 - y >= 0 && 2 * cy + 1 - y < 320) {
+          ASSERT_EQ(lower_left[y][x], upper_left[2 * cy + 1 - y][x]) << m << ": " << x << "," << y;
+        }
+      }
+  }
+  // Index 36 + k turns sprite k (index 12 + k) half round, about (cx - 1, cy + 0.5).
+  for (int k = 1; k <= 11; ++k) {
+    const auto top = draw(12 + k);
+    const auto turned = draw(36 + k);
+    for (int y = 1; y < 300; ++y)
+      for (int x = 1; x < 398; ++x) ASSERT_EQ(turned[y][x], top[2 * cy + 1 - y][2 * cx - 2 - x]) << k;
+  }
 }
 
 }  // namespace
