@@ -8,7 +8,7 @@ JOBS="${JOBS:-2}"
 PACKAGES=(
   g++ clang libclang-rt-14-dev cmake ninja-build pkg-config
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  qt6-base-dev libgl-dev liblzo2-dev libudev-dev libasound2-dev
+  qt6-base-dev libgl-dev liblzo2-dev libudev-dev libasound2-dev zlib1g-dev
   xvfb xauth xdotool x11-apps imagemagick fonts-wqy-zenhei
 )
 

@@ -1,0 +1,79 @@
+#include "tools/render/device_render.h"
+
+#include <algorithm>
+
+#include "platform/beeper.h"
+#include "platform/doubles/fixed_clock.h"
+#include "runtime/device_status.h"
+#include "runtime/key_queue.h"
+#include "runtime/sim_tick.h"
+#include "runtime/stepping_presenter.h"
+#include "runtime/virtual_lcd.h"
+#include "tools/render/lcd_picture.h"
+#include "tools/render/render_devices.h"
+
+namespace {
+
+class SilentBeeper final : public Beeper {
+ public:
+  void Tone(int, int) override {}
+  void Silence(int) override {}
+};
+
+// The task's start values, then the screen asked for. Set before the task
+// thread starts, read on it.
+const RenderableDevice* rendered = nullptr;
+int requested_screen = -1;
+
+void StartValuesThenScreen() {
+  const DeviceProfile& profile = rendered->profile();
+  if (profile.set_start_values != nullptr) profile.set_start_values();
+  if (requested_screen < 0) return;
+  if (rendered->select_screen != nullptr) {
+    rendered->select_screen(requested_screen);
+  } else {
+    DeviceStatus.screen_index = static_cast<std::uint16_t>(requested_screen);
+  }
+}
+
+void SimulateTenthOfASecond() {
+  for (int i = 0; i < 5; ++i) SimTick(20);
+  SimTick(100);
+}
+
+}  // namespace
+
+bool RenderDevice(const DeviceRenderRequest& request, RgbImage& picture, std::string& error) {
+  rendered = FindRenderableDevice(request.device);
+  if (rendered == nullptr) {
+    error = "unknown device \"" + request.device + "\"; known: " + RenderableDeviceNames();
+    return false;
+  }
+  requested_screen = request.screen;
+  DeviceProfile profile = rendered->profile();
+  profile.set_start_values = StartValuesThenScreen;
+
+  FixedClock clock(12, 34, 56);
+  SilentBeeper beeper;
+  InstallClock(&clock);
+  InstallBeeper(&beeper);
+  VirtualLcd lcd(profile.lcd_width, profile.lcd_height);
+  SteppingPresenter presenter;
+  DeviceTaskRunner runner;
+  runner.Start(profile, lcd, &presenter);
+
+  bool answered = presenter.WaitParked();
+  const int turns = std::max<int>(request.turns, static_cast<int>(request.keys.size()));
+  for (int i = 0; answered && i < turns; ++i) {
+    SimulateTenthOfASecond();
+    if (i < static_cast<int>(request.keys.size())) KeyQueuePush(static_cast<std::uint8_t>(request.keys[i]));
+    answered = presenter.Step();
+  }
+  if (answered) picture = LcdPicture(lcd, request.zoom);
+  presenter.Release();
+  runner.Stop();
+  InstallBeeper(nullptr);
+  InstallClock(nullptr);
+  if (!answered) error = request.device + " did not reach its next frame";
+  return answered;
+}

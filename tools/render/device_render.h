@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "tools/render/png_writer.h"
+
+struct DeviceRenderRequest {
+  std::string device;
+  int screen = -1;                 // -1: the device's own start screen
+  std::vector<int> keys;           // pushed one per turn
+  int turns = 0;                   // at least one per key
+  int zoom = 1;
+};
+
+// Runs the instrument's task headless, one loop turn at a time: a fixed
+// clock, a silent buzzer, 100 ms of simulation before each turn, the keys
+// pushed one per turn; then takes its LCD. False (with a message in
+// `error`) for an unknown device or a task that stops answering.
+bool RenderDevice(const DeviceRenderRequest& request, RgbImage& picture, std::string& error);
