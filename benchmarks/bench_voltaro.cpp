@@ -1,0 +1,64 @@
+// Full drawing of each power-supply screen, as it happens when the screen is
+// entered (the gauge and dial screens also compute and write their needle
+// tables). A routine entered with the task already stopped draws its screen
+// once and returns at once, which is what is timed here.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "devices/voltaro/supply_screens.h"
+#include "devices/voltaro/supply_start_values.h"
+#include "runtime/lcd_target.h"
+#include "runtime/sim_readings.h"
+#include "runtime/task_flags.h"
+#include "runtime/virtual_lcd.h"
+
+namespace {
+
+// The table files go to a scratch directory, not wherever the benchmark runs.
+class ScratchDirectory {
+ public:
+  ScratchDirectory() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "korvantis-bench-XXXXXX").string();
+    path_ = mkdtemp(pattern.data());
+    previous_ = std::filesystem::current_path();
+    std::filesystem::current_path(path_);
+  }
+  ~ScratchDirectory() {
+    std::error_code ec;
+    std::filesystem::current_path(previous_, ec);
+    std::filesystem::remove_all(path_, ec);
+  }
+
+ private:
+  std::filesystem::path path_;
+  std::filesystem::path previous_;
+};
+
+void BM_SupplyScreenDraw(benchmark::State& state, int (*screen)()) {
+  ScratchDirectory scratch;
+  VirtualLcd lcd(480, 320);
+  LcdAttach(&lcd);
+  SetSupplyStartValues();
+  SimReadings.main_out.millivolts = 12000;
+  SimReadings.main_out.milliamps = 2500;
+  Task.task_running.store(0);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(screen());
+    benchmark::ClobberMemory();
+  }
+  LcdAttach(nullptr);
+}
+
+BENCHMARK_CAPTURE(BM_SupplyScreenDraw, car_mode, SupplyScreenCarMode)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SupplyScreenDraw, standard, SupplyScreenStandard)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SupplyScreenDraw, curve, SupplyScreenCurve)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SupplyScreenDraw, energy, SupplyScreenEnergy)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SupplyScreenDraw, presets, SupplyScreenPresets)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SupplyScreenDraw, digital, SupplyScreenDigital)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SupplyScreenDraw, menu, SupplyMenu)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
