@@ -135,9 +135,10 @@ void HidrawConnection::CancelReads() {
 bool HidrawConnection::FlushInput() {
   std::vector<std::uint8_t> scratch(kLargestReport);
   for (int i = 0; i < kHidrawQueueDepth; ++i) {
-    const ssize_t got = read(fd_, scratch.data(), scratch.size());
-    if (got < 0) return errno == EAGAIN;
-    if (got == 0) return false;
+    pollfd fd = {fd_, POLLIN, 0};
+    if (poll(&fd, 1, 0) < 0) return false;
+    if (!(fd.revents & POLLIN)) return !Gone(fd.revents);
+    if (read(fd_, scratch.data(), scratch.size()) <= 0) return false;
   }
   return true;
 }
