@@ -3,8 +3,16 @@
 // or to show a page after a click. Polls the screen every millisecond.
 //
 //   window_probe shot FILE.png
-//   window_probe start PROGRAM          prints "painted_ms=N pid=P"
-//   window_probe click X Y PX PY RRGGBB prints "shown_ms=N"
+//   window_probe painted START_NS CHECK...   prints "painted_ms=N"
+//   window_probe click X Y CHECK...          prints "shown_ms=N"
+//
+// START_NS is when the program was started, in nanoseconds of the real-time
+// clock (date +%s%N); X Y is where to click, in window coordinates. The wait
+// ends when every CHECK holds:
+//   PX,PY=RRGGBB   the pixel has about that colour
+//   PX,PY^RRGGBB   the pixel has any other colour
+//   PX,PY?RRGGBB   at least one of all such pixels differs from it exactly
+//                  (an LCD that shows something other than its bezel)
 //
 // X Y are window coordinates of the click, PX PY of the pixel that shows
 // the page has changed, RRGGBB its colour once it has.
@@ -14,7 +22,6 @@
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
-#include <unistd.h>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -22,6 +29,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -82,19 +90,59 @@ long long MillisSince(Clock::time_point start) {
   return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
 }
 
-// Waits until every (x, y, colour) of the window matches.
-bool WaitForPixels(Display* display, Clock::time_point start, const int (*points)[3], int count) {
+struct Check {
+  int x;
+  int y;
+  char kind;  // '=', '^' or '?'
+  unsigned long colour;
+};
+
+std::vector<Check> ParseChecks(int count, char** args) {
+  std::vector<Check> checks;
+  for (int i = 0; i < count; ++i) {
+    Check c{};
+    char kind = 0;
+    if (std::sscanf(args[i], "%d,%d%c%lx", &c.x, &c.y, &kind, &c.colour) != 4 ||
+        std::strchr("=^?", kind) == nullptr) {
+      std::fprintf(stderr, "bad check %s\n", args[i]);
+      std::exit(2);
+    }
+    c.kind = kind;
+    checks.push_back(c);
+  }
+  return checks;
+}
+
+bool Holds(Display* display, const Found& window, const std::vector<Check>& checks, std::string& seen) {
+  bool any_wanted = false;
+  bool any_differs = false;
+  seen.clear();
+  for (const Check& c : checks) {
+    const unsigned long pixel = PixelAt(display, window.x + c.x, window.y + c.y);
+    char text[32];
+    std::snprintf(text, sizeof text, " %d,%d:%06lx", c.x, c.y, pixel);
+    seen += text;
+    if (c.kind == '=' && !Near(pixel, c.colour)) return false;
+    if (c.kind == '^' && Near(pixel, c.colour)) return false;
+    if (c.kind == '?') {
+      any_wanted = true;
+      any_differs = any_differs || pixel != c.colour;
+    }
+  }
+  return !any_wanted || any_differs;
+}
+
+// Waits until every check holds; says what it saw when it gives up.
+bool WaitFor(Display* display, Clock::time_point start, const std::vector<Check>& checks) {
+  std::optional<Found> window;
+  std::string seen;
   while (Clock::now() - start < kTimeout) {
-    if (const auto window = FindWindow(display, DefaultRootWindow(display))) {
-      bool all = true;
-      for (int i = 0; i < count && all; ++i) {
-        all = Near(PixelAt(display, window->x + points[i][0], window->y + points[i][1]),
-                   static_cast<unsigned long>(points[i][2]));
-      }
-      if (all) return true;
+    if ((window = FindWindow(display, DefaultRootWindow(display))) && Holds(display, *window, checks, seen)) {
+      return true;
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
+  if (window) std::fprintf(stderr, "window at %d,%d; last seen:%s\n", window->x, window->y, seen.c_str());
   return false;
 }
 
@@ -112,25 +160,18 @@ int Shot(Display* display, const char* file) {
   return out.save(QString::fromLocal8Bit(file)) ? 0 : 1;
 }
 
-// The navigation column's blue and the white of the welcome page: both are
-// there only once the whole window has been painted.
-int Start(Display* display, const char* program) {
-  const auto start = Clock::now();
-  const pid_t pid = fork();
-  if (pid == 0) {
-    execl(program, program, static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  static const int kPainted[][3] = {{5, 300, 0x184080}, {600, 300, 0xFFFFFF}};
-  if (!WaitForPixels(display, start, kPainted, 2)) {
+int Painted(Display* display, long long start_ns, const std::vector<Check>& checks) {
+  const auto started_real = std::chrono::system_clock::time_point(std::chrono::nanoseconds(start_ns));
+  const auto start = Clock::now() - (std::chrono::system_clock::now() - started_real);
+  if (!WaitFor(display, start, checks)) {
     std::fprintf(stderr, "the window was not painted in time\n");
     return 1;
   }
-  std::printf("painted_ms=%lld pid=%d\n", MillisSince(start), static_cast<int>(pid));
+  std::printf("painted_ms=%lld\n", MillisSince(start));
   return 0;
 }
 
-int Click(Display* display, int x, int y, int px, int py, unsigned long colour) {
+int Click(Display* display, int x, int y, const std::vector<Check>& checks) {
   const auto window = FindWindow(display, DefaultRootWindow(display));
   if (!window) {
     std::fprintf(stderr, "no window\n");
@@ -143,8 +184,7 @@ int Click(Display* display, int x, int y, int px, int py, unsigned long colour) 
   if (std::system(move.c_str()) != 0) return 1;
   const auto start = Clock::now();
   if (std::system("xdotool mousedown 1 && xdotool mouseup 1") != 0) return 1;
-  const int points[][3] = {{px, py, static_cast<int>(colour)}};
-  if (!WaitForPixels(display, start, points, 1)) {
+  if (!WaitFor(display, start, checks)) {
     std::fprintf(stderr, "the page did not show in time\n");
     return 1;
   }
@@ -164,13 +204,12 @@ int main(int argc, char** argv) {
   int result = 2;
   if (command == "shot" && argc == 3) {
     result = Shot(display, argv[2]);
-  } else if (command == "start" && argc == 3) {
-    result = Start(display, argv[2]);
-  } else if (command == "click" && argc == 7) {
-    result = Click(display, std::atoi(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5]),
-                   std::strtoul(argv[6], nullptr, 16));
+  } else if (command == "painted" && argc >= 4) {
+    result = Painted(display, std::atoll(argv[2]), ParseChecks(argc - 3, argv + 3));
+  } else if (command == "click" && argc >= 5) {
+    result = Click(display, std::atoi(argv[2]), std::atoi(argv[3]), ParseChecks(argc - 4, argv + 4));
   } else {
-    std::fprintf(stderr, "usage: window_probe shot FILE | start PROGRAM | click X Y PX PY RRGGBB\n");
+    std::fprintf(stderr, "usage: window_probe shot FILE | painted START_NS CHECK... | click X Y CHECK...\n");
   }
   XCloseDisplay(display);
   return result;

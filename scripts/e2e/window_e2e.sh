@@ -1,0 +1,146 @@
+#!/usr/bin/env bash
+# The real program under Xvfb: starts korvantis, clicks every navigation
+# button and checks each page appears with a frame on its LCD, takes screenshots, presses the exit
+# button on the Clipora page and checks the 240 x 320 "ScreenShoot.bmp" it
+# leaves; then starts it once more in Chinese and closes it. Prints how long
+# the window took to paint and each page to show.
+#
+#   scripts/e2e/window_e2e.sh BUILD_DIR
+#
+# Screenshots land in BUILD_DIR/e2e/.
+set -euo pipefail
+
+BUILD="$(cd "${1:?usage: window_e2e.sh BUILD_DIR}" && pwd)"
+PROGRAM="$BUILD/app/korvantis"
+PROBE="$BUILD/tests/app/korvantis_window_probe"
+OUT="$BUILD/e2e"
+for tool in Xvfb xdotool; do
+  command -v "$tool" >/dev/null || { echo "window_e2e: $tool is missing" >&2; exit 1; }
+done
+[ -x "$PROGRAM" ] && [ -x "$PROBE" ] || { echo "window_e2e: build korvantis and korvantis_window_probe first" >&2; exit 1; }
+mkdir -p "$OUT"
+
+WORK="$(mktemp -d)"
+XVFB_PID=""
+APP_PID=""
+cleanup() {
+  [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null || true
+  [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
+  rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+if [ -z "${XDG_RUNTIME_DIR:-}" ] || [ ! -d "$XDG_RUNTIME_DIR" ]; then
+  export XDG_RUNTIME_DIR="$WORK/runtime"
+  mkdir -m 0700 "$XDG_RUNTIME_DIR"
+fi
+
+# A display of our own; Xvfb names a free one.
+exec 5<> "$WORK/display"
+Xvfb -displayfd 5 -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
+XVFB_PID=$!
+for _ in $(seq 100); do
+  [ -s "$WORK/display" ] && break
+  sleep 0.05
+done
+export DISPLAY=":$(head -n1 "$WORK/display")"
+export QT_QPA_PLATFORM=xcb
+
+fail() {
+  echo "window_e2e: $*" >&2
+  exit 1
+}
+
+# Any arguments are VAR=VALUE settings for the program's environment.
+start_program() {
+  local start_ns
+  start_ns=$(date +%s%N)
+  (cd "$WORK" && exec env "$@" "$PROGRAM") &
+  APP_PID=$!
+  # The navigation column and the white welcome page.
+  "$PROBE" painted "$start_ns" 5,300=184080 600,300=FFFFFF || fail "the window was not painted"
+}
+
+wait_for_exit() {
+  for _ in $(seq 200); do
+    if ! kill -0 "$APP_PID" 2>/dev/null; then
+      wait "$APP_PID" || fail "korvantis ended with an error"
+      APP_PID=""
+      return 0
+    fi
+    sleep 0.05
+  done
+  fail "korvantis did not close"
+}
+
+# Window coordinates. The page area starts at (203, 54); a navigation
+# button's centre is at x 100.
+NAV_X=100
+nav_y() { echo $((50 * ($1 + 1) + 24)); }
+EXIT_Y=608
+CLOSE_X=1119
+CLOSE_Y=22
+
+# An LCD has shown a frame once any of nine points inside it differs from
+# its bezel: no surface colour equals black or (32, 32, 32) exactly.
+lcd_checks() {
+  local x=$1 y=$2 w=$3 h=$4 bezel=$5 i j
+  for i in 1 2 3; do
+    for j in 1 2 3; do echo "$((x + w * i / 4)),$((y + h * j / 4))?$bezel"; done
+  done
+}
+
+# Each page by what tells it from the page shown before it (background,
+# bezel, Clipora body) and by its LCD showing a frame.
+page_checks() {
+  case $1 in
+    0) echo "803,354=FFFFFF 239,154=FFFFFF 221,154=FFFFFF" ;;
+    1) echo "903,354=FFFFFF 221,154=808080 $(lcd_checks 223 64 480 320 000000)" ;;
+    2) echo "903,354=FFFFFF 239,154=202020 565,154=202020 $(lcd_checks 243 94 320 240 202020)" ;;
+    3) echo "903,354=FFFFFF 245,154=202020 565,154=FFFFFF $(lcd_checks 248 121 240 320 202020)" ;;
+    4) echo "903,354=FFFFFF 239,154=202020 565,154=202020 $(lcd_checks 243 94 320 240 202020)" ;;
+    5) echo "903,354^FFFFFF 239,154=202020 $(lcd_checks 243 94 320 240 202020)" ;;
+    6) echo "903,354^FFFFFF 221,154=808080 $(lcd_checks 223 64 480 320 000000)" ;;
+  esac
+}
+PAGE_NAMES=(Welcome Voltaro Shuntex Clipora Corvane Solvane Calidor)
+
+show_page() {
+  local index=$1 label=$2
+  printf '  %-8s %-6s ' "${PAGE_NAMES[$index]}" "$label"
+  # shellcheck disable=SC2046
+  "$PROBE" click "$NAV_X" "$(nav_y "$index")" $(page_checks "$index") ||
+    fail "the ${PAGE_NAMES[$index]} page did not show"
+}
+
+visible_window() { xdotool search --onlyvisible --name '^Korvantis$' | head -n1; }
+
+echo "Korvantis under Xvfb on $DISPLAY"
+start_program
+for round in first again; do
+  for index in 1 2 3 4 5 6 0; do show_page "$index" "$round"; done
+done
+"$PROBE" shot "$OUT/window_en.png" || fail "no screenshot"
+
+show_page 3 exit >/dev/null
+"$PROBE" shot "$OUT/window_clipora.png" || fail "no screenshot"
+xdotool mousemove --window "$(visible_window)" "$NAV_X" "$EXIT_Y" click 1
+wait_for_exit
+
+BMP="$WORK/ScreenShoot.bmp"
+[ -f "$BMP" ] || fail "no ScreenShoot.bmp after the exit button"
+size=$(stat -c %s "$BMP")
+[ "$size" -eq $((54 + 240 * 320 * 4)) ] || fail "ScreenShoot.bmp is $size bytes"
+read -r width height < <(od -An -t u4 -j 18 -N 8 "$BMP")
+[ "$width" -eq 240 ] && [ "$height" -eq 320 ] || fail "ScreenShoot.bmp is $width x $height"
+echo "  exit on the Clipora page left a 240 x 320 ScreenShoot.bmp"
+
+rm -f "$BMP"
+start_program LANG=zh_CN.UTF-8 LC_ALL=zh_CN.UTF-8
+show_page 1 zh_CN
+"$PROBE" shot "$OUT/window_zh.png" || fail "no screenshot"
+xdotool mousemove --window "$(visible_window)" "$CLOSE_X" "$CLOSE_Y" click 1
+wait_for_exit
+[ ! -f "$BMP" ] || fail "the close button left a screenshot"
+echo "  the close button ended the program without a screenshot"
+echo "window_e2e: passed; screenshots in $OUT"
