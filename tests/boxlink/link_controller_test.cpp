@@ -1,0 +1,236 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "boxlink/box_link_controller.h"
+#include "boxlink/firmware_models.h"
+#include "sim_bus_fixture.h"
+
+namespace {
+
+using Texts = std::vector<std::string>;
+constexpr std::uint16_t kEnglish = 9;
+constexpr std::uint16_t kChinese = 4;
+
+class LinkControllerTest : public SimBusTest {
+ protected:
+  explicit LinkControllerTest(std::uint16_t language = kEnglish) : link_(language) {
+    Watch(&link_.Box());
+    link_.SetStatusListener([this](const std::string& text) { shown_.push_back(text); });
+  }
+  // The update runs on its own thread; the test waits for it as the window
+  // would, by looking at the busy flag.
+  void WaitForUpdate() {
+    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (link_.UpdateBusy() && std::chrono::steady_clock::now() < give_up) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_FALSE(link_.UpdateBusy());
+  }
+  int Hellos(const SimBox& sim) const {
+    int n = 0;
+    for (const SimCommand& c : sim.commands()) n += c.opcode == BOX_CMD_HELLO;
+    return n;
+  }
+
+  Texts shown_;
+  BoxLinkController link_;
+};
+
+TEST_F(LinkControllerTest, StartWatchesHotPlugAndConnects) {
+  SimBox sim{SimBoxConfig::ForModel(0x113, 1)};
+  bus.Plug(sim);
+  link_.Start();
+  EXPECT_EQ(link_.HotPlugFd(), bus.WatchHotPlug());
+  EXPECT_EQ(link_.StatusText(), "Online");
+  EXPECT_EQ(shown_, Texts{"Online"});
+  EXPECT_EQ(link_.Box().Model(), 0x113u);
+}
+
+TEST_F(LinkControllerTest, StatusTextAfterEachConnect) {
+  struct Case {
+    const char* name;
+    std::optional<SimBoxConfig> config;
+    std::optional<SimFault> fault;
+    std::uint16_t language;
+    const char* status;
+    bool identified;
+  };
+  const Case cases[] = {
+      {"no box", std::nullopt, std::nullopt, kEnglish, "Offline", false},
+      {"boot loader", SimBoxConfig::ForModel(0x105, 0), std::nullopt, kEnglish, "Boot Mode", true},
+      {"application", SimBoxConfig::ForModel(0x105, 1), std::nullopt, kEnglish, "Online", true},
+      {"no box, Chinese", std::nullopt, std::nullopt, kChinese, "设备离线", false},
+      {"boot loader, Chinese", SimBoxConfig::ForModel(0x105, 0), std::nullopt, kChinese, "引导模式", true},
+      {"application, Chinese", SimBoxConfig::ForModel(0x105, 1), std::nullopt, kChinese, "设备在线", true},
+      {"another mode leaves the text", SimBoxConfig::ForModel(0x105, 2), std::nullopt, kEnglish, "Offline", true},
+      {"an unanswered greeting leaves the text", SimBoxConfig::ForModel(0x105, 1),
+       SimFault{BOX_CMD_HELLO, 1, SimFaultAction::kNoReply}, kEnglish, "Offline", true},
+      {"a 512-byte box cannot be identified", SimBoxConfig::Box512(1), std::nullopt, kEnglish, "Online", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::optional<SimBox> sim;
+    if (c.config) {
+      sim.emplace(*c.config);
+      if (c.fault) sim->AddFault(*c.fault);
+      bus.Plug(*sim);
+    }
+    {
+      BoxLinkController link(c.language);
+      Watch(&link.Box());
+      EXPECT_EQ(link.RunConnect(), c.identified);
+      EXPECT_EQ(link.StatusText(), c.status);
+    }
+    if (sim) bus.Unplug(*sim);
+  }
+  Watch(&link_.Box());
+}
+
+TEST_F(LinkControllerTest, OnlyTheBoxsOwnRemovalTakesItOffline) {
+  SimBox sim{SimBoxConfig::ForModel(0x105, 1)};
+  bus.Plug(sim);
+  link_.Start();
+  link_.HandleHotPlugEvents();
+  ASSERT_EQ(link_.StatusText(), "Online");
+
+  const std::string mouse = bus.PlugOther(0x046D, 0xC52B);
+  link_.HandleHotPlugEvents();
+  bus.Remove(mouse);
+  link_.HandleHotPlugEvents();
+  EXPECT_TRUE(link_.Box().Connected());
+  EXPECT_EQ(Hellos(sim), 1) << "a present box was connected again";
+  EXPECT_EQ(shown_, Texts{"Online"});
+
+  bus.Unplug(sim);
+  link_.HandleHotPlugEvents();
+  EXPECT_EQ(link_.StatusText(), "Offline");
+  EXPECT_FALSE(link_.Box().Connected());
+  bus.Plug(sim);
+  link_.HandleHotPlugEvents();
+  EXPECT_EQ(shown_, (Texts{"Online", "Offline", "Online"}));
+}
+
+TEST_F(LinkControllerTest, NoImageForTheModelMeansNoUpdate) {
+  struct Case {
+    const char* name;
+    std::uint32_t model;
+  };
+  const Case cases[] = {{"model without an image", 0x103}, {"image not in the program", 0x117}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RecordingHost recorder;
+    InstallHost(&recorder);
+    SimBox sim{SimBoxConfig::ForModel(c.model, 0)};
+    bus.Plug(sim);
+    {
+      BoxLinkController link(kEnglish);
+      Watch(&link.Box());
+      link.RunConnect();
+      link.UpdateCommand();
+      EXPECT_FALSE(link.UpdateBusy());
+      EXPECT_EQ(recorder.messages(), Texts{"Load source code failed!"});
+      EXPECT_EQ(Hellos(sim), 1);
+    }
+    bus.Unplug(sim);
+  }
+  InstallHost(&host);
+  Watch(&link_.Box());
+}
+
+TEST_F(LinkControllerTest, WithoutAnAnsweredGreetingTheUpdateDoesNothing) {
+  SimBox sim{SimBoxConfig::ForModel(0x105, 1)};
+  sim.AddFault({BOX_CMD_HELLO, 1, SimFaultAction::kNoReply});
+  bus.Plug(sim);
+  firmware.Add(159, MakeFirmwareImage(2048));
+  link_.Start();
+  link_.UpdateCommand();
+  EXPECT_FALSE(link_.UpdateBusy());
+  EXPECT_EQ(link_.Box().Image(), nullptr);
+  EXPECT_TRUE(host.messages().empty());
+}
+
+TEST_F(LinkControllerTest, AnUpdateTakesAnOnlineBoxThroughBootModeAndBackOnline) {
+  struct Case {
+    std::uint32_t model;
+    int resource;
+    std::uint32_t base;
+    std::size_t image_size;
+  };
+  const Case cases[] = {{0x105, 159, kPagedFlashBase, 5000}, {0x402, 196, kF40xFlashBase, 10000}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.model);
+    SimBox sim{SimBoxConfig::ForModel(c.model, 1)};
+    bus.Plug(sim);
+    const std::vector<std::uint8_t> image = MakeFirmwareImage(c.image_size, c.model);
+    firmware.Add(c.resource, image);
+    Texts shown;
+    {
+      BoxLinkController link(kEnglish);
+      Watch(&link.Box());
+      link.SetStatusListener([&](const std::string& text) { shown.push_back(text); });
+      link.Start();
+      link.HandleHotPlugEvents();
+
+      link.UpdateCommand();  // only sends the application to the boot loader
+      while (link.UpdateBusy()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      link.HandleHotPlugEvents();
+      EXPECT_EQ(link.StatusText(), "Boot Mode");
+      EXPECT_TRUE(sim.flash().programmed().empty());
+
+      link.UpdateCommand();  // flashes
+      while (link.UpdateBusy()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      link.HandleHotPlugEvents();
+      EXPECT_EQ(link.StatusText(), "Online");
+    }
+    EXPECT_EQ(shown, (Texts{"Online", "Offline", "Boot Mode", "Offline", "Online"}));
+    EXPECT_EQ(sim.flash().Read(c.base, static_cast<std::uint32_t>(image.size())), image);
+    EXPECT_EQ(sim.mode(), 1);
+    bus.Unplug(sim);
+  }
+  Watch(&link_.Box());
+  EXPECT_TRUE(host.messages().empty());
+}
+
+TEST_F(LinkControllerTest, ASecondUpdateCommandWhileFlashingDoesNothing) {
+  SimBox sim{SimBoxConfig::ForModel(0x105, 0)};
+  sim.AddFault({USB_IAP_Erase, 1, SimFaultAction::kHoldWrite});
+  bus.Plug(sim);
+  firmware.Add(159, MakeFirmwareImage(4096));
+  link_.Start();
+  link_.UpdateCommand();
+  while (bus.HeldWrites() == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  ASSERT_TRUE(link_.UpdateBusy());
+  const std::uint8_t* image = link_.Box().Image();
+  const Texts progress = host.progress_log();
+
+  link_.UpdateCommand();
+  EXPECT_EQ(link_.Box().Image(), image) << "the image the worker reads was replaced";
+  EXPECT_EQ(host.progress_log(), progress);
+
+  bus.ReleaseHeldWrites();
+  WaitForUpdate();
+  EXPECT_EQ(Hellos(sim), 2) << "one greeting at connect, one for the single flash";
+  EXPECT_EQ(sim.flash().programmed().size(), 2u);
+  link_.UpdateCommand();
+  EXPECT_NE(link_.Box().Image(), image) << "the busy flag was not cleared";
+  WaitForUpdate();
+}
+
+TEST_F(LinkControllerTest, MessagesOfTheUpdateWorkerReachTheHost) {
+  SimBox sim{SimBoxConfig::ForModel(0x401, 0)};
+  sim.AddFault({USB_IAP_Erase, 1, SimFaultAction::kErrorReply});
+  bus.Plug(sim);
+  firmware.Add(192, MakeFirmwareImage(4096));
+  link_.Start();
+  link_.UpdateCommand();
+  WaitForUpdate();
+  EXPECT_EQ(host.messages(), Texts{"Erase Flash sector error!-----"});
+  EXPECT_EQ(host.progress_log(), Texts{"range 4"});
+}
+
+}  // namespace
