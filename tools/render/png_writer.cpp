@@ -35,8 +35,9 @@ std::vector<std::uint8_t> EncodePng(const RgbImage& image) {
   for (int y = 0; y < image.height; ++y) {
     raw.push_back(2);
     const std::uint8_t* row = &image.rgb[y * stride];
+    const std::uint8_t* above = y > 0 ? row - stride : nullptr;
     for (std::size_t i = 0; i < stride; ++i) {
-      raw.push_back(static_cast<std::uint8_t>(row[i] - (y > 0 ? row[i - stride] : 0)));
+      raw.push_back(static_cast<std::uint8_t>(row[i] - (above != nullptr ? above[i] : 0)));
     }
   }
   uLongf packed_size = compressBound(static_cast<uLong>(raw.size()));
