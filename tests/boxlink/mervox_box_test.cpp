@@ -304,6 +304,7 @@ TEST_F(MervoxBoxTest, AReaderThatReallyHangsIsReportedAndTheDeviceClosedAnyway) 
   EXPECT_EQ(host.messages(), Messages{"Disconnect device fail!"});
   EXPECT_EQ(CHIDDevice().OpenDevice(0), HID_OK) << "the device was not closed";
   stuck.released = true;
+  while (box_.ReaderRunning()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 TEST_F(MervoxBoxTest, AReaderDoesNotSpinOnABoxThatHasGone) {
