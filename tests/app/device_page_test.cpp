@@ -51,6 +51,7 @@ class PageTest : public ::testing::Test {
   }
 
   CDevicePage* Show(const PageFactory& make, std::uint16_t width = 320, std::uint16_t height = 240) {
+    page_.reset();  // its task reads the profile until it has ended
     profile_ = QuietDevice(width, height);
     page_.reset(make(profile_));
     page_->ShowInFrame(QRect(0, 0, 938, 576));
@@ -288,6 +289,7 @@ TEST_F(PageTest, LcdIsPaintedOneToOneWithTheKeyColourLeftOut) {
       {"Solvane", Factory<CDialogSolvane>(), 320, 240, {40, 40}, QColor(32, 32, 32)},
   };
   for (const Case& c : cases) {
+    page_.reset();
     profile_ = PaintingDevice(c.width, c.height);
     page_.reset(c.make(profile_));
     page_->ShowInFrame(QRect(0, 0, 938, 576));
