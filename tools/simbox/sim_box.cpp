@@ -63,7 +63,7 @@ SimBoxConfig SimBoxConfig::Box512(std::uint8_t mode) {
 
 SimBox::SimBox(SimBoxConfig config) : config_(config), mode_(config.mode) {}
 
-void SimBox::Script(std::deque<std::vector<std::uint8_t>> replies) { script_ = std::move(replies); }
+void SimBox::Script(std::deque<std::vector<std::vector<std::uint8_t>>> replies) { script_ = std::move(replies); }
 
 const SimFault* SimBox::FaultFor(int step) {
   const int seen = ++occurrences_[step];
@@ -77,7 +77,7 @@ SimResponse SimBox::Handle(std::span<const std::uint8_t> report) {
   if (script_) {
     SimResponse response;
     if (!script_->empty()) {
-      response.reports.push_back(std::move(script_->front()));
+      response.reports = std::move(script_->front());
       script_->pop_front();
     }
     return response;

@@ -78,9 +78,9 @@ class SimBox {
   explicit SimBox(SimBoxConfig config);
 
   void AddFault(SimFault fault) { faults_.push_back(fault); }
-  // From now on every host report is answered with the next of these (none
-  // when they run out), whatever it said.
-  void Script(std::deque<std::vector<std::uint8_t>> replies);
+  // From now on every host report, whatever it said, is answered with the
+  // next group of these reports (nothing once they run out).
+  void Script(std::deque<std::vector<std::vector<std::uint8_t>>> replies);
 
   SimResponse Handle(std::span<const std::uint8_t> report);
 
@@ -121,7 +121,7 @@ class SimBox {
   std::optional<Load> loaded_;
   std::vector<SimFault> faults_;
   std::map<int, int> occurrences_;
-  std::optional<std::deque<Report>> script_;
+  std::optional<std::deque<std::vector<Report>>> script_;
   std::vector<SimCommand> commands_;
   int data_reports_ = 0;
 };
