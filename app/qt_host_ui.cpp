@@ -41,14 +41,11 @@ void QtHostUi::RunModal(std::function<void()> modal) {
     return;
   }
   auto request = std::make_shared<ModalRequest>();
-  QMetaObject::invokeMethod(
-      this,
-      [request, modal = std::move(modal)] {
-        request->started.store(true, std::memory_order_release);
-        if (!request->given_up.load(std::memory_order_acquire)) modal();
-        request->done.store(true, std::memory_order_release);
-      },
-      Qt::QueuedConnection);
+  calls_.Post([request, modal = std::move(modal)] {
+    request->started.store(true, std::memory_order_release);
+    if (!request->given_up.load(std::memory_order_acquire)) modal();
+    request->done.store(true, std::memory_order_release);
+  });
   const auto alive = alive_;
   while (!request->done.load(std::memory_order_acquire)) {
     const bool unservable = !request->started.load(std::memory_order_acquire) && CDevicePage::StoppingTask();
@@ -61,11 +58,11 @@ void QtHostUi::RunModal(std::function<void()> modal) {
   }
 }
 
-void QtHostUi::Post(QObject* context, std::function<void()> call) {
-  if (OnUiThread(context)) {
+void QtHostUi::Post(std::function<void()> call) {
+  if (OnUiThread(this)) {
     call();
   } else {
-    QMetaObject::invokeMethod(context, std::move(call), Qt::QueuedConnection);
+    calls_.Post(std::move(call));
   }
 }
 
@@ -98,20 +95,20 @@ std::optional<std::string> QtHostUi::AskSaveFile(const SaveFileDialog& dialog) {
 }
 
 void QtHostUi::SetProgressRange(int maximum) {
-  Post(this, [this, maximum] {
+  Post([this, maximum] {
     if (progress_) progress_->setRange(0, maximum);
   });
 }
 
 void QtHostUi::SetProgressPos(int position) {
-  Post(this, [this, position] {
+  Post([this, position] {
     if (progress_) progress_->setValue(position);
   });
 }
 
 // A progress bar this thin has no room for text; it shows on hover.
 void QtHostUi::SetProgressText(std::string_view text) {
-  Post(this, [this, message = ToQString(text)] {
+  Post([this, message = ToQString(text)] {
     if (progress_) progress_->setToolTip(message);
   });
 }
@@ -121,7 +118,7 @@ void QtHostUi::SetProgressText(std::string_view text) {
 void QtHostUi::SetControlsVisible(std::span<const int> control_ids, bool visible) {
   CDevicePage* page = CDevicePage::RunningTaskPage();
   if (page == nullptr) return;
-  Post(page, [page, ids = std::vector<int>(control_ids.begin(), control_ids.end()), visible] {
+  Post([page, ids = std::vector<int>(control_ids.begin(), control_ids.end()), visible] {
     page->SetControlsVisible(ids, visible);
   });
 }

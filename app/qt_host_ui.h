@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 
+#include "pages/ui_call_queue.h"
 #include "runtime/host_ui.h"
 
 class QProgressBar;
@@ -38,10 +39,11 @@ class QtHostUi final : public QObject, public HostUi {
  private:
   // Runs `modal` on the UI thread and waits for it, unless it is given up.
   void RunModal(std::function<void()> modal);
-  void Post(QObject* context, std::function<void()> call);
+  void Post(std::function<void()> call);
 
   QPointer<QWidget> window_;
   QPointer<QProgressBar> progress_;
+  UiCallQueue calls_;
   // Cleared when the host goes away, so that nobody keeps waiting for it.
   std::shared_ptr<std::atomic<bool>> alive_;
 };

@@ -59,7 +59,7 @@ CDevicePage::CDevicePage(DevicePageLayout layout, const DeviceProfile& profile, 
       layout_(std::move(layout)),
       profile_(profile),
       lcd_(profile.lcd_width, profile.lcd_height),
-      handoff_([this] { QMetaObject::invokeMethod(this, [this] { update(lcd_rect()); }, Qt::QueuedConnection); }) {
+      handoff_([this] { repaints_.Post([this] { update(lcd_rect()); }); }) {
   hold_timer_.setInterval(kHoldPeriodMs);
   hold_timer_.setTimerType(Qt::PreciseTimer);
   connect(&hold_timer_, &QTimer::timeout, this, &CDevicePage::OnHoldTick);

@@ -6,6 +6,7 @@
 
 #include "pages/page_key.h"
 #include "pages/sa_prefs_sub_dlg.h"
+#include "pages/ui_call_queue.h"
 #include "runtime/device_task.h"
 #include "runtime/frame_handoff.h"
 #include "runtime/virtual_lcd.h"
@@ -82,6 +83,7 @@ class CDevicePage : public CSAPrefsSubDlg {
   DevicePageLayout layout_;
   const DeviceProfile& profile_;
   VirtualLcd lcd_;
+  UiCallQueue repaints_;
   FrameHandoff handoff_;
   std::vector<CTraButton*> buttons_;
   QTimer hold_timer_;
