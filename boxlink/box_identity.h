@@ -5,8 +5,9 @@
 #include <span>
 #include <string_view>
 
-// The box firmware scrambles its identity bytes with this 32-character key.
-inline constexpr std::string_view kBoxScrambleKey = "kv7Qz2Lm9Xw4Rt8Ns1Pb6Hc3Jd5Fg0Ye";
+// The box firmware scrambles its identity bytes with this 32-character key,
+// set at build time (KORVANTIS_BOX_SCRAMBLE_KEY in CMake).
+inline constexpr std::string_view kBoxScrambleKey = KORVANTIS_BOX_SCRAMBLE_KEY;
 static_assert(kBoxScrambleKey.size() == 32);
 
 // The model code from the three model bytes of an identification reply:
