@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -11,7 +12,9 @@
 // Hands whole frames from a device task to the thread that shows them. The
 // task waits for the previous frame to be taken, but never longer than one
 // display frame: a page that is slow or hidden drops frames instead of
-// stalling the task, and a shown page paces the screen loop at its own rate.
+// stalling the task, and a shown page paces the screen loop at its own rate,
+// never faster than one frame per display period. A frame that shows
+// nothing new is not handed over again.
 class FrameHandoff final : public LcdPresenter {
  public:
   // `frame_ready` is called on the task thread after a new frame is waiting;
@@ -21,18 +24,23 @@ class FrameHandoff final : public LcdPresenter {
   void Present(const VirtualLcd& lcd) override;
 
   // On the showing thread: if a frame waits, passes it to `use` and releases
-  // it. Returns whether there was one.
+  // it. Returns whether there was one; when there was none, the next present
+  // is handed over even if it shows nothing new.
   bool Take(const std::function<void(const SurfacePixel* pixels, int width, int height)>& use);
 
   std::uint64_t frames_offered() const noexcept { return offered_.load(std::memory_order_relaxed); }
   std::uint64_t frames_dropped() const noexcept { return dropped_.load(std::memory_order_relaxed); }
 
  private:
+  bool SameAsLastFrame(const VirtualLcd& lcd) const;
+
   std::function<void()> frame_ready_;
   std::vector<SurfacePixel> frame_;
   int width_ = 0;
   int height_ = 0;
+  std::chrono::steady_clock::time_point next_frame_{};  // task thread only
   std::atomic<bool> pending_{false};
+  std::atomic<bool> wanted_{false};
   std::atomic<std::uint64_t> offered_{0};
   std::atomic<std::uint64_t> dropped_{0};
 };
