@@ -9,7 +9,6 @@
 #include "gui/shapes.h"
 #include "gui/text.h"
 #include "runtime/device_status.h"
-#include "runtime/lcd_target.h"
 
 void SetTextStyle(std::uint8_t font_id, std::uint16_t fore, std::uint16_t back) {
   GuiDrawState.FontId = font_id;

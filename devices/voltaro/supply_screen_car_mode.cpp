@@ -3,7 +3,6 @@
 
 #include "devices/needle_tables/needle_tables.h"
 #include "devices/voltaro/supply_draw.h"
-#include "devices/voltaro/supply_gauge_geometry.h"
 #include "devices/voltaro/supply_gauges.h"
 #include "devices/voltaro/supply_images.h"
 #include "devices/voltaro/supply_keys.h"
