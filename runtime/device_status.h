@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "runtime/shared_value.h"
+#include "runtime/task_flags.h"
 
 // Settings of the power clip that the shared start-value routine touches.
 struct CliporaSettings {
@@ -32,7 +33,7 @@ struct VoltaroSettings {
 // screen choice, the clock and the tick flags, then one settings block per
 // instrument. Tick flags are set by the ticks and cleared by the screens.
 struct DeviceStatusRecord {
-  Relaxed<std::int32_t> restart_request;  // the Corvane's leave request
+  LeaveRequest restart_request{0};  // the Corvane's leave request
   Relaxed<std::uint16_t> language;        // 0 English, 1 Chinese
   Relaxed<std::uint16_t> screen_index;
   Relaxed<std::uint8_t> beep_on;

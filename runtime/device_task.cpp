@@ -91,7 +91,11 @@ void DeviceTaskRunner::Start(const DeviceProfile& profile, VirtualLcd& lcd, LcdP
   // task's first step is never overwritten by the task.
   Task.task_finished.store(0, std::memory_order_release);
   Task.task_running.store(1, std::memory_order_release);
-  thread_ = std::thread([&profile, &lcd, presenter] { DeviceTaskProc(profile, lcd, presenter); });
+  thread_done_.store(false, std::memory_order_release);
+  thread_ = std::thread([this, &profile, &lcd, presenter] {
+    DeviceTaskProc(profile, lcd, presenter);
+    thread_done_.store(true, std::memory_order_release);
+  });
 }
 
 void DeviceTaskRunner::Stop() {
@@ -100,7 +104,9 @@ void DeviceTaskRunner::Stop() {
   // task that has just finished.
   Task.task_finished.store(0, std::memory_order_release);
   Task.task_running.store(0, std::memory_order_release);
-  while (Task.task_finished.load(std::memory_order_acquire) == 0) std::this_thread::sleep_for(kStopPoll);
+  while (Task.task_finished.load(std::memory_order_acquire) == 0 && !thread_done_.load(std::memory_order_acquire)) {
+    std::this_thread::sleep_for(kStopPoll);
+  }
   thread_.join();
 }
 

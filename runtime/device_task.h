@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <thread>
 
@@ -48,6 +49,9 @@ class DeviceTaskRunner {
 
  private:
   std::thread thread_;
+  // Raised by the thread itself as it returns, so that a stop never waits
+  // for a task that has already ended on its own.
+  std::atomic<bool> thread_done_{false};
 };
 
 // The one runner behind the shown device page.

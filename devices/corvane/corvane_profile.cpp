@@ -7,11 +7,6 @@ namespace {
 
 constexpr std::uint16_t kAccent = 0x07E0;
 
-// The bench monitor's leave request lives in the status record, which
-// profiles cannot point at; clearing it here keeps the rule that every
-// task starts with its own request cleared.
-void SetStartValues() { DeviceStatus.restart_request = 0; }
-
 void RunNextRoutine(RoutineCursor&) { RunPlaceholderScreen(kAccent); }
 
 }  // namespace
@@ -22,7 +17,7 @@ const DeviceProfile& CorvaneProfile() {
     .lcd_width = 320,
     .lcd_height = 240,
     .runs_device_init = true,
-    .set_start_values = SetStartValues,
+    .leave_request = &DeviceStatus.restart_request,
     .run_next_routine = RunNextRoutine,
   };
   return profile;

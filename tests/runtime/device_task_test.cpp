@@ -157,6 +157,18 @@ TEST_F(DeviceTaskTest, StopDuringTheLeaveWaitDoesNotHang) {
   EXPECT_EQ(starts.load(), 1) << "ended normally, without a restart";
 }
 
+TEST_F(DeviceTaskTest, StopReturnsForATaskThatAlreadyEndedOnItsOwn) {
+  runner_.Start(kTestDevice, lcd_, &stepper_);
+  ASSERT_TRUE(stepper_.WaitParked());
+  // Someone other than the runner drops the flag and the task ends.
+  Task.task_running.store(0);
+  while (Task.task_finished.load() == 0) std::this_thread::sleep_for(1ms);
+  const auto before = std::chrono::steady_clock::now();
+  runner_.Stop();
+  EXPECT_LT(std::chrono::steady_clock::now() - before, 1s);
+  EXPECT_FALSE(runner_.HasTask());
+}
+
 TEST_F(DeviceTaskTest, ScreenshotIsSavedOnlyWhenAskedForAtExit) {
   ScopedTempDir dir;
   runner_.Start(kTestDevice, lcd_, &stepper_);
