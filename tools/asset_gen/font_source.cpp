@@ -6,16 +6,16 @@ namespace {
 
 bool ParseChars(const std::vector<std::string>& words, std::vector<std::uint8_t>& chars) {
   if (words.size() != 2) return false;
-  const std::string& spec = words[1];
-  const std::size_t dash = spec.find('-', 1);
-  if (spec.rfind("0x", 0) == 0 && dash != std::string::npos) {
-    const auto first = ParseNumber(spec.substr(0, dash));
-    const auto last = ParseNumber(spec.substr(dash + 1));
+  const std::string& listed = words[1];
+  const std::size_t dash = listed.find('-', 1);
+  if (listed.rfind("0x", 0) == 0 && dash != std::string::npos) {
+    const auto first = ParseNumber(listed.substr(0, dash));
+    const auto last = ParseNumber(listed.substr(dash + 1));
     if (!first || !last || *first < 0x20 || *last > 0x7E || *first > *last) return false;
     for (long c = *first; c <= *last; ++c) chars.push_back(static_cast<std::uint8_t>(c));
     return true;
   }
-  for (char c : spec) {
+  for (char c : listed) {
     if (c < 0x20 || c > 0x7E) return false;
     chars.push_back(static_cast<std::uint8_t>(c));
   }
