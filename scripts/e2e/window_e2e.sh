@@ -20,31 +20,7 @@ done
 [ -x "$PROGRAM" ] && [ -x "$PROBE" ] || { echo "window_e2e: build korvantis and korvantis_window_probe first" >&2; exit 1; }
 mkdir -p "$OUT"
 
-WORK="$(mktemp -d)"
-XVFB_PID=""
-APP_PID=""
-cleanup() {
-  [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null || true
-  [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
-  rm -rf "$WORK"
-}
-trap cleanup EXIT
-
-if [ -z "${XDG_RUNTIME_DIR:-}" ] || [ ! -d "$XDG_RUNTIME_DIR" ]; then
-  export XDG_RUNTIME_DIR="$WORK/runtime"
-  mkdir -m 0700 "$XDG_RUNTIME_DIR"
-fi
-
-# A display of our own; Xvfb names a free one.
-exec 5<> "$WORK/display"
-Xvfb -displayfd 5 -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
-XVFB_PID=$!
-for _ in $(seq 100); do
-  [ -s "$WORK/display" ] && break
-  sleep 0.05
-done
-export DISPLAY=":$(head -n1 "$WORK/display")"
-export QT_QPA_PLATFORM=xcb
+source "$(dirname "$0")/../private_display.sh"
 
 fail() {
   echo "window_e2e: $*" >&2
