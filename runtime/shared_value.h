@@ -32,6 +32,9 @@ class Relaxed {
     return *this;
   }
   Relaxed& operator++() noexcept { return *this += T{1}; }
+  // A true atomic increment, for the few counters that a second thread may
+  // reset meanwhile: the reset is then never undone by a stale read.
+  void AtomicAdd(T d) noexcept { value_.fetch_add(d, std::memory_order_relaxed); }
   Relaxed& operator--() noexcept { return *this -= T{1}; }
 
  private:

@@ -65,17 +65,19 @@ void MainWaveformStep() {
   s.wave_angle = a + 10 == 360 ? 0 : a + 10;
 }
 
+// The energy screen zeroes these counters from its own thread; atomic adds
+// keep a zeroing that lands during a tick from being lost.
 void AddEnergy(PowerChannel& ch) {
-  ch.energy += static_cast<std::uint32_t>(std::uint32_t{ch.millivolts} * ch.milliamps / 1000u);
+  ch.energy.AtomicAdd(static_cast<std::uint32_t>(std::uint32_t{ch.millivolts} * ch.milliamps / 1000u));
 }
 
 void ClockStep() {
   SimReadingsRecord& s = SimReadings;
   const TimeOfDay now = ActiveClock().NowUtc();
   if (now.second != DeviceStatus.clock_second) {
-    s.main_out.on_seconds += 1;
-    s.usb1_out.on_seconds += 1;
-    s.usb2_out.on_seconds += 1;
+    s.main_out.on_seconds.AtomicAdd(1);
+    s.usb1_out.on_seconds.AtomicAdd(1);
+    s.usb2_out.on_seconds.AtomicAdd(1);
     DeviceStatus.second_changed = 1;
     AddEnergy(s.usb1_out);
     AddEnergy(s.usb2_out);
