@@ -3,11 +3,6 @@
 // tables). A routine entered with the task already stopped draws its screen
 // once and returns at once, which is what is timed here.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
-
-#include <cstdlib>
-#include <filesystem>
-#include <string>
 
 #include "devices/voltaro/supply_screens.h"
 #include "devices/voltaro/supply_start_values.h"
@@ -15,31 +10,12 @@
 #include "runtime/sim_readings.h"
 #include "runtime/task_flags.h"
 #include "runtime/virtual_lcd.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
-// The table files go to a scratch directory, not wherever the benchmark runs.
-class ScratchDirectory {
- public:
-  ScratchDirectory() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "korvantis-bench-XXXXXX").string();
-    path_ = mkdtemp(pattern.data());
-    previous_ = std::filesystem::current_path();
-    std::filesystem::current_path(path_);
-  }
-  ~ScratchDirectory() {
-    std::error_code ec;
-    std::filesystem::current_path(previous_, ec);
-    std::filesystem::remove_all(path_, ec);
-  }
-
- private:
-  std::filesystem::path path_;
-  std::filesystem::path previous_;
-};
-
 void BM_SupplyScreenDraw(benchmark::State& state, int (*screen)()) {
-  ScratchDirectory scratch;
+  ScopedTempDir scratch;  // the table files go there, not wherever the benchmark runs
   VirtualLcd lcd(480, 320);
   LcdAttach(&lcd);
   SetSupplyStartValues();
