@@ -56,6 +56,7 @@ class PageTest : public ::testing::Test {
     page_.reset(make(profile_));
     page_->ShowInFrame(QRect(0, 0, 938, 576));
     EXPECT_TRUE(QTest::qWaitForWindowExposed(page_.get()));
+    EXPECT_TRUE(QTest::qWaitFor([] { return quiet_device_started.load(); }));
     return page_.get();
   }
 

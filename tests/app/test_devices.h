@@ -9,9 +9,15 @@
 #include "runtime/task_flags.h"
 
 // Devices for page tests. A quiet one never takes keys, so a test sees
-// every code the page posts in the queue.
+// every code the page posts in the queue. Its task empties the queue as it
+// starts; a test waits for quiet_device_started before posting, or the
+// start could take its codes away.
+inline std::atomic<bool> quiet_device_started{false};
+
 inline DeviceProfile QuietDevice(std::uint16_t width, std::uint16_t height) {
-  return DeviceProfile{.name = "quiet", .lcd_width = width, .lcd_height = height};
+  quiet_device_started.store(false);
+  return DeviceProfile{.name = "quiet", .lcd_width = width, .lcd_height = height,
+                       .set_start_values = [] { quiet_device_started.store(true); }};
 }
 
 // Paints its LCD red except for a never-drawn square at the top left, and
