@@ -17,7 +17,6 @@
 #include "app/app_language.h"
 #include "app/caption_bar.h"
 #include "app/nav_button.h"
-#include "app/nav_table.h"
 #include "app/qt_host_ui.h"
 #include "boxlink/box_link_controller.h"
 #include "pages/device_page.h"
@@ -152,23 +151,24 @@ void CKorvantisDlg::CreateControls() {
 void CKorvantisDlg::CreateNavigation() {
   const QFont font = ButtonFont();
   const QColor button_face = palette().color(QPalette::Button);
-  for (std::size_t i = 0; i < kNavTable.size(); ++i) {
-    const NavEntry& entry = kNavTable[i];
-    auto* button = new CNavButton(entry.control_id, this);
-    const int y = entry.page_index < 0 ? 292 : 25 * (entry.page_index + 1);
+  const auto make_button = [&](const NavLabel& label, int y) {
+    auto* button = new CNavButton(label.control_id, this);
     button->setGeometry(DialogRect(0, y, 114, 24));
-    button->setText(HostText(entry.english, entry.chinese));
-    button->setIcon(HostIcon(entry.icon));
+    button->setText(HostText(label.english, label.chinese));
+    button->setIcon(HostIcon(label.icon));
     button->setFont(font);
-    if (static_cast<int>(i) == kCalidorNavEntry) button->SetSelectedColor(button_face);
-    if (entry.page_index < 0) {
-      connect(button, &QAbstractButton::clicked, this, &CKorvantisDlg::OnExit);
-    } else {
-      connect(button, &QAbstractButton::clicked, this, [this, index = entry.page_index] { SelectPage(index); });
-    }
     button->show();
-    nav_buttons_[i] = button;
+    return button;
+  };
+  for (int index = 0; index < kPageCount; ++index) {
+    CNavButton* button = make_button(pages_[static_cast<std::size_t>(index)].nav, 25 * (index + 1));
+    if (index == kCalidorPage) button->SetSelectedColor(button_face);
+    connect(button, &QAbstractButton::clicked, this, [this, index] { SelectPage(index); });
+    nav_buttons_[static_cast<std::size_t>(index)] = button;
   }
+  CNavButton* exit = make_button(kExitButton, 292);
+  connect(exit, &QAbstractButton::clicked, this, &CKorvantisDlg::OnExit);
+  nav_buttons_[kPageCount] = exit;
 }
 
 void CKorvantisDlg::CreateWindowMenu() {
@@ -225,9 +225,7 @@ QWidget* CKorvantisDlg::Control(int control_id) const {
 }
 
 void CKorvantisDlg::SelectPage(int index) {
-  for (std::size_t i = 0; i < kNavTable.size(); ++i) {
-    if (kNavTable[i].page_index >= 0) nav_buttons_[i]->SetSelected(kNavTable[i].page_index == index);
-  }
+  for (int i = 0; i < kPageCount; ++i) nav_buttons_[static_cast<std::size_t>(i)]->SetSelected(i == index);
   QCoreApplication::postEvent(this, new ShowPageEvent(index));
 }
 

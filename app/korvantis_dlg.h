@@ -72,7 +72,7 @@ class CKorvantisDlg : public QDialog {
   int current_page_ = -1;
   QRect page_rect_;
   CSAPrefsStatic* caption_bar_ = nullptr;
-  std::array<CNavButton*, 8> nav_buttons_{};
+  std::array<CNavButton*, kPageCount + 1> nav_buttons_{};  // the pages', then exit
   QToolButton* update_button_ = nullptr;
   QToolButton* minimise_button_ = nullptr;
   QToolButton* close_button_ = nullptr;

@@ -17,12 +17,12 @@ CSAPrefsSubDlg* Make(QWidget* parent) {
 
 PageTable MakePageTable() {
   return {{
-      {"Welcome", 130, Make<CDialogWelcome>},
-      {"Voltaro", 154, Make<CDialogVoltaro>},
-      {"Shuntex", 188, Make<CDialogShuntex>},
-      {"Clipora", 155, Make<CDialogClipora>},
-      {"Corvane", 189, Make<CDialogCorvane>},
-      {"Solvane", 152, Make<CDialogSolvane>},
-      {"Calidor", 153, Make<CDialogCalidor>},
+      {"Welcome", 130, Make<CDialogWelcome>, {1002, 143, "!Welcome!", "欢迎使用"}},
+      {"Voltaro", 154, Make<CDialogVoltaro>, {1004, 149, "Voltaro", "Voltaro电源"}},
+      {"Shuntex", 188, Make<CDialogShuntex>, {1007, 149, "Shuntex", "Shuntex"}},
+      {"Clipora", 155, Make<CDialogClipora>, {1003, 145, "Clipora", "mini电源"}},
+      {"Corvane", 189, Make<CDialogCorvane>, {1008, 145, "Corvane", "Corvane"}},
+      {"Solvane", 152, Make<CDialogSolvane>, {1005, 148, "Solvane", "智能焊台"}},
+      {"Calidor", 153, Make<CDialogCalidor>, {1006, 147, "Calidor", "热风焊枪"}},
   }};
 }

@@ -70,11 +70,13 @@ void BoxLinkController::UpdateCommand() {
 void BoxLinkController::UpdateWorker() {
   if (UpdateBusy()) {
     box_.SetProgressBar(&Host());
-    const std::uint32_t model = box_.Model();
-    if (model == 0x401 || model == 0x402) {
-      FlashF40x(box_, kF40xFlashBase, box_.Image(), box_.ImageLength());
-    } else {
-      FlashPaged(box_, kPagedFlashBase, box_.Image(), box_.ImageLength());
+    // The image was loaded for this model, so the table has its entry.
+    if (const FirmwareModel* model = FindFirmwareModel(box_.Model())) {
+      if (model->flow == FlashFlow::kF40x) {
+        FlashF40x(box_, model->base, box_.Image(), box_.ImageLength());
+      } else {
+        FlashPaged(box_, model->base, box_.Image(), box_.ImageLength());
+      }
     }
   }
   busy_.store(0, std::memory_order_release);
