@@ -12,6 +12,8 @@
 #include "runtime/virtual_lcd.h"
 #include "tests/support/temp_dir.h"
 
+using namespace voltaro;
+
 namespace {
 
 void BM_SupplyScreenDraw(benchmark::State& state, int (*screen)()) {

@@ -27,6 +27,10 @@ struct DeviceProfile {
   void (*set_start_values)() = nullptr;
   // Runs exactly one screen routine of the sequence and moves the cursor on.
   void (*run_next_routine)(RoutineCursor& cursor) = nullptr;
+  // Back to program start: the screen state the instrument keeps between
+  // runs (menu cursors, drawn curves), for runs that must not depend on what
+  // ran before, such as rendered pictures.
+  void (*reset_state)() = nullptr;
 };
 
 // The device task: (re)start, run the routines, leave and restart on a leave

@@ -27,6 +27,10 @@ class Relaxed {
     store(static_cast<T>(load() + d));
     return *this;
   }
+  // Takes the value and leaves `v` in one step, for flags that one thread
+  // raises and another takes: a raise between the read and the clear is
+  // never lost.
+  T exchange(T v) noexcept { return value_.exchange(v, std::memory_order_relaxed); }
   Relaxed& operator-=(T d) noexcept {
     store(static_cast<T>(load() - d));
     return *this;

@@ -21,5 +21,10 @@ void SimReadingsRecord::ZeroReadings() noexcept {
   for (auto& v : iron_history) v = 0;
   for (auto& v : iron_history_2) v = 0;
   for (auto& cell : port_cells) cell.Zero();
-  supply_lock = 0;
+  voltaro.Zero();
+  clipora.Zero();
+  shuntex.Zero();
+  solvane.Zero();
+  calidor.Zero();
+  corvane.Zero();
 }

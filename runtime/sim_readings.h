@@ -2,6 +2,12 @@
 
 #include <cstdint>
 
+#include "runtime/settings/calidor_settings.h"
+#include "runtime/settings/clipora_settings.h"
+#include "runtime/settings/corvane_settings.h"
+#include "runtime/settings/shuntex_settings.h"
+#include "runtime/settings/solvane_settings.h"
+#include "runtime/settings/voltaro_settings.h"
 #include "runtime/shared_value.h"
 
 struct PowerChannel {
@@ -56,9 +62,14 @@ struct SimReadingsRecord {
   Relaxed<std::int16_t> iron_history[kTempHistoryLength];
   Relaxed<std::int16_t> iron_history_2[kTempHistoryLength];
   PortCell port_cells[kPortCellCount];
-  // The power supply's voltage lock; lives here so that it survives task
-  // restarts but not the shared start-value routine.
-  Relaxed<std::int32_t> supply_lock;
+
+  // One block per instrument, each in its own header under runtime/settings/.
+  VoltaroReadings voltaro;
+  CliporaReadings clipora;
+  ShuntexReadings shuntex;
+  SolvaneReadings solvane;
+  CalidorReadings calidor;
+  CorvaneReadings corvane;
 
   // Every field back to zero except the running time and the wave's phase.
   void ZeroReadings() noexcept;

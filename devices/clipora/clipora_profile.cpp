@@ -1,16 +1,18 @@
 #include "devices/clipora/clipora_profile.h"
 
-#include "devices/placeholder_screen.h"
+#include "devices/common/placeholder_screen.h"
 
+namespace clipora {
 namespace {
 
 LeaveRequest clipora_leave_request{0};
 
 constexpr std::uint16_t kAccent = 0x07FF;
 
-void RunNextRoutine(RoutineCursor&) { RunPlaceholderScreen(kAccent); }
+void RunNextRoutine(RoutineCursor&) { kit::RunPlaceholderScreen(kAccent); }
 
 }  // namespace
+}  // namespace clipora
 
 const DeviceProfile& CliporaProfile() {
   static const DeviceProfile profile{
@@ -18,8 +20,8 @@ const DeviceProfile& CliporaProfile() {
     .lcd_width = 240,
     .lcd_height = 320,
     .runs_device_init = false,
-    .leave_request = &clipora_leave_request,
-    .run_next_routine = RunNextRoutine,
+    .leave_request = &clipora::clipora_leave_request,
+    .run_next_routine = clipora::RunNextRoutine,
   };
   return profile;
 }

@@ -1,15 +1,17 @@
 #include "devices/corvane/corvane_profile.h"
 
-#include "devices/placeholder_screen.h"
+#include "devices/common/placeholder_screen.h"
 #include "runtime/device_status.h"
 
+namespace corvane {
 namespace {
 
 constexpr std::uint16_t kAccent = 0x07E0;
 
-void RunNextRoutine(RoutineCursor&) { RunPlaceholderScreen(kAccent); }
+void RunNextRoutine(RoutineCursor&) { kit::RunPlaceholderScreen(kAccent); }
 
 }  // namespace
+}  // namespace corvane
 
 const DeviceProfile& CorvaneProfile() {
   static const DeviceProfile profile{
@@ -18,7 +20,7 @@ const DeviceProfile& CorvaneProfile() {
     .lcd_height = 240,
     .runs_device_init = true,
     .leave_request = &DeviceStatus.restart_request,
-    .run_next_routine = RunNextRoutine,
+    .run_next_routine = corvane::RunNextRoutine,
   };
   return profile;
 }

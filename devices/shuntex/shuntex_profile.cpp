@@ -1,16 +1,18 @@
 #include "devices/shuntex/shuntex_profile.h"
 
-#include "devices/placeholder_screen.h"
+#include "devices/common/placeholder_screen.h"
 
+namespace shuntex {
 namespace {
 
 LeaveRequest shuntex_leave_request{0};
 
 constexpr std::uint16_t kAccent = 0xF81F;
 
-void RunNextRoutine(RoutineCursor&) { RunPlaceholderScreen(kAccent); }
+void RunNextRoutine(RoutineCursor&) { kit::RunPlaceholderScreen(kAccent); }
 
 }  // namespace
+}  // namespace shuntex
 
 const DeviceProfile& ShuntexProfile() {
   static const DeviceProfile profile{
@@ -18,8 +20,8 @@ const DeviceProfile& ShuntexProfile() {
     .lcd_width = 320,
     .lcd_height = 240,
     .runs_device_init = true,
-    .leave_request = &shuntex_leave_request,
-    .run_next_routine = RunNextRoutine,
+    .leave_request = &shuntex::shuntex_leave_request,
+    .run_next_routine = shuntex::RunNextRoutine,
   };
   return profile;
 }

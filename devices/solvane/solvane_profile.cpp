@@ -1,16 +1,18 @@
 #include "devices/solvane/solvane_profile.h"
 
-#include "devices/placeholder_screen.h"
+#include "devices/common/placeholder_screen.h"
 
+namespace solvane {
 namespace {
 
 LeaveRequest solvane_leave_request{0};
 
 constexpr std::uint16_t kAccent = 0x041F;
 
-void RunNextRoutine(RoutineCursor&) { RunPlaceholderScreen(kAccent); }
+void RunNextRoutine(RoutineCursor&) { kit::RunPlaceholderScreen(kAccent); }
 
 }  // namespace
+}  // namespace solvane
 
 const DeviceProfile& SolvaneProfile() {
   static const DeviceProfile profile{
@@ -18,8 +20,8 @@ const DeviceProfile& SolvaneProfile() {
     .lcd_width = 320,
     .lcd_height = 240,
     .runs_device_init = true,
-    .leave_request = &solvane_leave_request,
-    .run_next_routine = RunNextRoutine,
+    .leave_request = &solvane::solvane_leave_request,
+    .run_next_routine = solvane::RunNextRoutine,
   };
   return profile;
 }

@@ -1,5 +1,7 @@
 #include "devices/voltaro/supply_bitmaps.h"
 
+namespace voltaro {
+
 namespace {
 
 constexpr int kSide = 24;
@@ -104,3 +106,5 @@ constexpr const char* kTools[kSide] = {
 constinit const SupplyBitmap kSupplyLeftArrowBitmap = Pack(kLeftArrow);
 constinit const SupplyBitmap kSupplyUpArrowBitmap = Pack(kUpArrow);
 constinit const SupplyBitmap kSupplyToolsBitmap = Pack(kTools);
+
+}  // namespace voltaro

@@ -9,6 +9,8 @@
 #include "gui/text.h"
 #include "runtime/lcd_target.h"
 
+namespace voltaro {
+
 namespace {
 
 float needle_value = 0.0f;
@@ -88,3 +90,5 @@ void UpdateDialNeedle(std::uint16_t milliamps, std::uint8_t range) {
 }
 
 float DialNeedleDrawnValue() { return needle_value; }
+
+}  // namespace voltaro

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace voltaro {
+
 // The current dial of the standard screen: ticks, needle and scale. The
 // needle remembers where it was drawn so that it can be erased.
 
@@ -15,3 +17,5 @@ void ResetDialNeedle();
 
 // Where the needle was last drawn, in dial units.
 float DialNeedleDrawnValue();
+
+}  // namespace voltaro

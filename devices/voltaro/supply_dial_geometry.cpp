@@ -4,6 +4,8 @@
 
 #include "devices/needle_tables/needle_tables.h"
 
+namespace voltaro {
+
 namespace {
 
 constexpr int kCentreX = 240;
@@ -33,3 +35,5 @@ ScreenPoint DialPointAt(int position, DialRadius radius) {
   const NeedlePoint p = DialTableA[radius][left ? position : kDialLastPosition - position];
   return ScreenPoint{left ? kCentreX - p.x : kCentreX + p.x, kCentreY - p.y};
 }
+
+}  // namespace voltaro

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace voltaro {
+
 // The current dial of the standard screen: centred on (240, 280), 241 needle
 // positions from 40 degrees (left, position 0) to 140 degrees (right, 240).
 
@@ -25,3 +27,5 @@ int DialNeedlePosition(float value);
 // The point of a dial table for a needle position; positions past the top
 // mirror the left half's entries onto the right.
 ScreenPoint DialPointAt(int position, DialRadius radius);
+
+}  // namespace voltaro

@@ -4,6 +4,8 @@
 
 #include "devices/needle_tables/needle_tables.h"
 
+namespace voltaro {
+
 namespace {
 
 constexpr std::uint16_t kCurrentFullScale = 6000;
@@ -61,3 +63,5 @@ int VoltageGaugeLabelUnder(std::uint16_t millivolts) {
                                           {19001, 20999}, {24001, 25999}, {28001, 0xFFFF}};
   return LabelUnder(millivolts, kBands);
 }
+
+}  // namespace voltaro

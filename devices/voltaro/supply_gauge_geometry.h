@@ -4,6 +4,8 @@
 
 #include "devices/voltaro/supply_dial_geometry.h"
 
+namespace voltaro {
+
 // The two round gauges of the car-mode screen. The gauge tables B hold one
 // quadrant; a reading picks an entry and the quadrant it is mirrored into.
 
@@ -36,3 +38,5 @@ ScreenPoint VoltageGaugePoint(GaugeSpot spot, VoltageGaugeRadius radius);
 // the labels 0, 5, ..., 30 volts), or -1 when it covers none.
 int CurrentGaugeLabelUnder(std::uint16_t milliamps);
 int VoltageGaugeLabelUnder(std::uint16_t millivolts);
+
+}  // namespace voltaro

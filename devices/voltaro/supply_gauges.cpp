@@ -9,6 +9,8 @@
 #include "gui/meters.h"
 #include "gui/text.h"
 
+namespace voltaro {
+
 namespace {
 
 std::uint16_t current_drawn = kGaugeNone;
@@ -122,3 +124,5 @@ void UpdateVoltageNeedle(std::uint16_t millivolts) {
 
 std::uint16_t CurrentNeedleDrawn() { return current_drawn; }
 std::uint16_t VoltageNeedleDrawn() { return voltage_drawn; }
+
+}  // namespace voltaro

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace voltaro {
+
 // The car-mode screen's two gauges: scales, labels and needles. Each needle
 // remembers the value it was drawn at, so that it can be erased.
 
@@ -15,3 +17,5 @@ void UpdateVoltageNeedle(std::uint16_t millivolts);
 // The values the needles were last drawn at (kGaugeNone before the first).
 std::uint16_t CurrentNeedleDrawn();
 std::uint16_t VoltageNeedleDrawn();
+
+}  // namespace voltaro

@@ -7,6 +7,8 @@
 #include "runtime/device_status.h"
 #include "runtime/key_codes.h"
 
+namespace voltaro {
+
 namespace {
 
 void LockedBeep() { DeviceBeep(100, 100, 1); }
@@ -76,3 +78,5 @@ int HandleSupplyKey(std::uint8_t key, const SupplyKeyRedraws& redraw) {
   }
   return kStayOnScreen;
 }
+
+}  // namespace voltaro

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace voltaro {
+
 // The keys as the standard, car-mode, curve and digital screens read them:
 // memories on the function keys, the limit and the dial range on knob 1, the
 // voltage and its lock on knob 2. Each screen says how it redraws what a key
@@ -16,3 +18,5 @@ struct SupplyKeyRedraws {
 
 // 1 for the settings menu, or kStayOnScreen.
 int HandleSupplyKey(std::uint8_t key, const SupplyKeyRedraws& redraw);
+
+}  // namespace voltaro

@@ -15,6 +15,8 @@
 #include "runtime/key_codes.h"
 #include "runtime/lcd_target.h"
 
+namespace voltaro {
+
 namespace {
 
 constexpr std::uint16_t kInk = 0x2104;
@@ -44,7 +46,7 @@ ValueText RowValue(int row) {
 }
 
 void DrawRow(int row) {
-  const bool cursor = row == MenuState.cursor;
+  const bool cursor = row == MenuState.row;
   const std::uint16_t ink = cursor ? kCursorInk : kInk;
   SetTextStyle(2, ink, cursor ? kCursorPaper : 0xFFFF);
   GuiDrawString(40, RowY(row), SupplyText(kTextMenuRows + row));
@@ -65,7 +67,7 @@ void DrawRow(int row) {
 
 void Draw() {
   LcdFillRect(0, 0, 480, 320, 0xFFFF);
-  GuiDrawColorImage(4, 2, SupplyGearIcon);
+  GuiDrawColorImage(4, 2, GearIcon);
   SetTextStyle(2, kInk, 0xFFFF);
   GuiDrawState.HanziSize = 5;
   GuiDrawString(50, 6, SupplyText(kTextMenuTitle));
@@ -85,26 +87,24 @@ void Draw() {
   GuiDrawBitmap(384, 296, kSupplyLeftArrowBitmap.data(), 1, 1);
 }
 
-void EachTurn() { DrawClockIfChanged(410, 7, 0x0000, 0xFFFF); }
-
-void MoveCursor(bool (*move)(SupplyMenuState&)) {
-  const int old = MenuState.cursor;
+void MoveCursor(bool (*move)(kit::ItemCursor&)) {
+  const int old = MenuState.row;
   if (!move(MenuState)) return;
   DrawRow(old);
-  DrawRow(MenuState.cursor);
+  DrawRow(MenuState.row);
 }
 
 void ItemKey() {
-  const int old = MenuState.cursor;
+  const int old = MenuState.row;
   MenuItemStep(MenuState);
   DrawRow(old);
-  DrawRow(MenuState.cursor);
+  DrawRow(MenuState.row);
 }
 
 void ChangeValue(int direction) {
-  switch (ChangeMenuValue(MenuState.cursor, direction)) {
+  switch (ChangeMenuValue(MenuState.row, direction)) {
     case MenuRedraw::kWholeMenu: Draw(); break;
-    case MenuRedraw::kRow: DrawRow(MenuState.cursor); break;
+    case MenuRedraw::kRow: DrawRow(MenuState.row); break;
     case MenuRedraw::kNothing: break;
   }
 }
@@ -132,4 +132,8 @@ int HandleKey(std::uint8_t key) {
 
 }  // namespace
 
-int SupplyMenu() { return RunSupplyScreenLoop({.draw = Draw, .each_turn = EachTurn, .handle_key = HandleKey}); }
+int SupplyMenu() {
+  return RunSupplyScreenLoop({.draw = Draw, .clock = kit::ClockPlace{410, 7, 0x0000, 0xFFFF}, .handle_key = HandleKey});
+}
+
+}  // namespace voltaro

@@ -3,7 +3,9 @@
 #include "runtime/device_init.h"
 #include "runtime/device_status.h"
 
-SupplyMenuState MenuState;
+namespace voltaro {
+
+kit::ItemCursor MenuState;
 
 namespace {
 
@@ -30,38 +32,21 @@ MenuRedraw ChangeBrightness(int direction) {
 
 }  // namespace
 
-void MenuItemStep(SupplyMenuState& state) {
+void MenuItemStep(kit::ItemCursor& state) {
   ShortBeep();
-  if (!state.upward) {
-    if (state.cursor < kMenuLastCursorRow) {
-      ++state.cursor;
-    } else {
-      state.upward = true;
-    }
-  } else if (state.cursor > 0) {
-    --state.cursor;
-  } else {
-    state.cursor = 1;
-    state.upward = false;
-  }
+  kit::StepItem(state, kMenuLastCursorRow, kit::ItemEnd::kStayOnLastRow);
 }
 
-bool MenuCursorDown(SupplyMenuState& state) {
-  if (state.cursor >= kMenuLastCursorRow) {
-    ShortBeep();
-    return false;
-  }
-  ++state.cursor;
-  return true;
+bool MenuCursorDown(kit::ItemCursor& state) {
+  if (kit::CursorDown(state, kMenuLastCursorRow)) return true;
+  ShortBeep();
+  return false;
 }
 
-bool MenuCursorUp(SupplyMenuState& state) {
-  if (state.cursor <= 0) {
-    ShortBeep();
-    return false;
-  }
-  --state.cursor;
-  return true;
+bool MenuCursorUp(kit::ItemCursor& state) {
+  if (kit::CursorUp(state)) return true;
+  ShortBeep();
+  return false;
 }
 
 MenuRedraw ChangeMenuValue(int row, int direction) {
@@ -93,3 +78,5 @@ MenuRedraw ChangeMenuValue(int row, int direction) {
 
 std::uint16_t ShownScreenIndex() { return ShownChoice(DeviceStatus.screen_index); }
 std::uint16_t ShownPowerControl() { return ShownChoice(DeviceStatus.lcd_sleep); }
+
+}  // namespace voltaro

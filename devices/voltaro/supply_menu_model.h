@@ -2,6 +2,10 @@
 
 #include <cstdint>
 
+#include "devices/common/item_cursor.h"
+
+namespace voltaro {
+
 // The "User Setup" menu without its drawing: where the cursor is, which way
 // the "Item" key moves it, and what each row's value change does. Refusals
 // sound the short beep themselves.
@@ -11,19 +15,15 @@ inline constexpr int kMenuLastCursorRow = 4;
 
 enum MenuRow : int { kMenuLanguage, kMenuUserUi, kMenuBrightness, kMenuPowerControl, kMenuBeep, kMenuVersion };
 
-struct SupplyMenuState {
-  int cursor = 0;
-  bool upward = false;  // direction of the "Item" key
-};
-
 // Kept for the whole run: the menu opens where it was left.
-extern SupplyMenuState MenuState;
+extern kit::ItemCursor MenuState;
 
-// "Item": one row on in the current direction, turning at either end.
-void MenuItemStep(SupplyMenuState& state);
-// The knob: false (after a beep) when already at the end.
-bool MenuCursorDown(SupplyMenuState& state);
-bool MenuCursorUp(SupplyMenuState& state);
+// "Item" (after a short beep): one row on in the current direction; going
+// down it stays on the last row and turns.
+void MenuItemStep(kit::ItemCursor& state);
+// The knob: false (after a short beep) when already at the end.
+bool MenuCursorDown(kit::ItemCursor& state);
+bool MenuCursorUp(kit::ItemCursor& state);
 
 enum class MenuRedraw { kNothing, kRow, kWholeMenu };
 MenuRedraw ChangeMenuValue(int row, int direction);
@@ -32,3 +32,5 @@ MenuRedraw ChangeMenuValue(int row, int direction);
 // first one and is stored that way.
 std::uint16_t ShownScreenIndex();
 std::uint16_t ShownPowerControl();
+
+}  // namespace voltaro

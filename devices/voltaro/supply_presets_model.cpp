@@ -3,6 +3,8 @@
 #include "devices/voltaro/supply_setpoints.h"
 #include "runtime/device_status.h"
 
+namespace voltaro {
+
 SupplyPresetsState PresetsState;
 
 namespace {
@@ -36,3 +38,5 @@ bool StepPresetField(int row, bool voltage, int direction) {
 void LoadPresetRow(int row) {
   if (row > 0) LoadSupplyUserSet(row);
 }
+
+}  // namespace voltaro

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace voltaro {
+
 // The presets list without its drawing. Row 0 is the present set point,
 // rows 1..5 the user sets; a row can be loaded, or its voltage and current
 // edited in place.
@@ -27,3 +29,5 @@ PresetValues PresetRowValues(int row);
 bool StepPresetField(int row, bool voltage, int direction);
 // A user set becomes the present set point; row 0 already is.
 void LoadPresetRow(int row);
+
+}  // namespace voltaro

@@ -1,18 +1,7 @@
 #include "devices/voltaro/supply_reading_cache.h"
 
-SupplyReadingCache ReadingCache;
+namespace voltaro {
 
-void SupplyReadingCache::Forget() noexcept {
-  for (auto& v : values_) v = 0xFFFFFFFFu;
-}
+kit::LastDrawn<SupplyReading> ReadingCache;
 
-bool SupplyReadingCache::Changed(SupplyReading reading, std::uint32_t value) noexcept {
-  std::uint32_t& cached = values_[static_cast<int>(reading)];
-  if (cached == value) return false;
-  cached = value;
-  return true;
-}
-
-void SupplyReadingCache::Set(SupplyReading reading, std::uint32_t value) noexcept {
-  values_[static_cast<int>(reading)] = value;
-}
+}  // namespace voltaro

@@ -2,6 +2,10 @@
 
 #include <cstdint>
 
+#include "devices/common/last_drawn.h"
+
+namespace voltaro {
+
 // What the running screen last drew of each reading, so a refresh draws only
 // what changed.
 enum class SupplyReading : std::uint8_t {
@@ -23,17 +27,7 @@ enum class SupplyReading : std::uint8_t {
   kCount,
 };
 
-class SupplyReadingCache {
- public:
-  // Every value unknown, so that the next refresh draws everything.
-  void Forget() noexcept;
-  // Records the value and says whether it differs from the one drawn last.
-  bool Changed(SupplyReading reading, std::uint32_t value) noexcept;
-  void Set(SupplyReading reading, std::uint32_t value) noexcept;
-
- private:
-  std::uint32_t values_[static_cast<int>(SupplyReading::kCount)] = {};
-};
-
 // One for the whole program; only the power-supply task thread uses it.
-extern SupplyReadingCache ReadingCache;
+extern kit::LastDrawn<SupplyReading> ReadingCache;
+
+}  // namespace voltaro

@@ -5,6 +5,8 @@
 #include "runtime/device_status.h"
 #include "runtime/task_flags.h"
 
+namespace voltaro {
+
 namespace {
 
 enum Step { kScreen, kAfterScreen };
@@ -39,3 +41,5 @@ void RunNextSupplyRoutine(RoutineCursor& cursor) {
   // The beep confirms leaving the menu; a task being stopped leaves silently.
   if (TaskRunning()) DeviceBeep(100, 100, 1);
 }
+
+}  // namespace voltaro

@@ -22,6 +22,8 @@
 #include "runtime/lcd_target.h"
 #include "runtime/sim_readings.h"
 
+namespace voltaro {
+
 namespace {
 
 constexpr std::uint16_t kBright = 0xDEFB;
@@ -169,7 +171,8 @@ void Draw() {
   GuiDrawGrayImage(2, 16, SupplyArrow, 0xF904, 0x0000, 0);
 }
 
-void Refresh() {
+void Refresh(kit::Ticks ticks) {
+  if (!ticks.Has(kit::kTickSupply100ms)) return;
   SetTextStyle(5, 0xFFFF, 0x0000);
   const ChannelReading usb = ReadChannel(SimReadings.usb1_out);
   if (ReadingCache.Changed(SupplyReading::kUsb1Millivolts, usb.millivolts)) {
@@ -188,7 +191,6 @@ void Refresh() {
     UpdateCurrentNeedle(main.milliamps);
     DrawRegulationIndicator(main.milliamps, {420, 60, 444, 62, 0x0000});
   }
-  DrawClockIfChanged(388, 24, 0x07FF, 0x0000);
 }
 
 constexpr SupplyKeyRedraws kRedraws{
@@ -203,7 +205,11 @@ constexpr SupplyKeyRedraws kRedraws{
 int SupplyScreenCarMode() {
   return RunSupplyScreenLoop({
       .draw = Draw,
+      .ticks = kit::kTickSupply100ms,
       .refresh = Refresh,
+      .clock = kit::ClockPlace{388, 24, 0x07FF, 0x0000},
       .handle_key = [](std::uint8_t key) { return HandleSupplyKey(key, kRedraws); },
   });
 }
+
+}  // namespace voltaro

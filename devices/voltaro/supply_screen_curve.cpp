@@ -21,12 +21,9 @@
 #include "runtime/lcd_target.h"
 #include "runtime/sim_readings.h"
 
-namespace {
+namespace voltaro {
 
-// The traces on the screen, kept to be erased before the next ones; none
-// exist before the first drawing of the run.
-SupplyTraceCopy traces;
-bool traces_drawn = false;
+namespace {
 
 constexpr std::uint16_t kGrid = 0x3186;
 constexpr std::uint16_t kCaption = 0x6758;
@@ -42,23 +39,13 @@ void DrawGrid() {
   for (std::uint16_t x = 50; x <= 400; x += 50) LcdVLine(x, 29, 269, kGrid);
 }
 
-void DrawTrace(const std::uint16_t* samples, int per_pixel, std::uint16_t color) {
-  for (int i = 0; i < kTraceSegments; ++i) {
-    GuiDrawLine(U16(4 * i), U16(TraceY(samples[i], per_pixel)), U16(4 * i + 4), U16(TraceY(samples[i + 1], per_pixel)),
-                color);
-  }
-}
-
 void DrawTraces() {
-  if (traces_drawn) {
-    DrawTrace(traces.millivolts, kTraceMillivoltsPerPixel, 0x0000);
-    DrawTrace(traces.milliamps, kTraceMilliampsPerPixel, 0x0000);
-    DrawGrid();
-  }
-  CopyTraceSamples(traces);
-  DrawTrace(traces.millivolts, kTraceMillivoltsPerPixel, 0xF800);
-  DrawTrace(traces.milliamps, kTraceMilliampsPerPixel, 0x001F);
-  traces_drawn = true;
+  const bool erased = VoltageTrace.Erase(0x0000);
+  if (CurrentTrace.Erase(0x0000) || erased) DrawGrid();
+  SupplyTraceCopy copy;
+  CopyTraceSamples(copy);
+  VoltageTrace.Draw(TracePoints(copy.millivolts, kTraceMillivoltsPerPixel).points, 0xF800);
+  CurrentTrace.Draw(TracePoints(copy.milliamps, kTraceMilliampsPerPixel).points, 0x001F);
 }
 
 void DrawFrame() {
@@ -121,7 +108,7 @@ void DrawMemoryBar() {
   }
   DrawMemories();
   for (std::uint16_t x = 120; x <= 360; x += 120) LcdVLine(x, 300, 20, 0x4208);
-  GuiDrawColorImageRecolor(384, 302, SupplyMenuArrow, 1, 0xFFFF, 0x0000);
+  GuiDrawColorImageRecolor(384, 302, MenuArrowIcon, 1, 0xFFFF, 0x0000);
   SetTextStyle(2, 0xFFFF, 0x0000);
   GuiDrawString(410, 302, SupplyText(kTextMenu));
 }
@@ -156,7 +143,7 @@ void Draw() {
   DrawLockCaption();
 }
 
-void Refresh() {
+void RefreshReadings() {
   SetTextStyle(5, 0xFFFF, kCell);
   const ChannelReading usb = ReadChannel(SimReadings.usb1_out);
   if (ReadingCache.Changed(SupplyReading::kUsb1Millivolts, usb.millivolts)) {
@@ -174,13 +161,11 @@ void Refresh() {
     GuiDrawNumStripUnit12(407, 188, Milli4(main.milliamps, "A").text, NumStripUnit12, 0xDEFB);
     DrawRegulationIndicator(main.milliamps, {328, 5, 352, 7, 0x0000});
   }
-  DrawClockIfChanged(410, 7, 0xFFFF, 0x0000);
 }
 
-void EachTurn() {
-  if (DeviceStatus.tick_100ms == 0) return;
-  DeviceStatus.tick_100ms = 0;
-  DrawTraces();
+void Refresh(kit::Ticks ticks) {
+  if (ticks.Has(kit::kTickSupply100ms)) RefreshReadings();
+  if (ticks.Has(kit::kTick100ms)) DrawTraces();
 }
 
 constexpr SupplyKeyRedraws kRedraws{
@@ -195,8 +180,11 @@ constexpr SupplyKeyRedraws kRedraws{
 int SupplyScreenCurve() {
   return RunSupplyScreenLoop({
       .draw = Draw,
+      .ticks = kit::kTickSupply100ms | kit::kTick100ms,
       .refresh = Refresh,
-      .each_turn = EachTurn,
+      .clock = kit::ClockPlace{410, 7, 0xFFFF, 0x0000},
       .handle_key = [](std::uint8_t key) { return HandleSupplyKey(key, kRedraws); },
   });
 }
+
+}  // namespace voltaro

@@ -18,6 +18,8 @@
 #include "runtime/lcd_target.h"
 #include "runtime/sim_readings.h"
 
+namespace voltaro {
+
 namespace {
 
 constexpr std::uint16_t kBand = 0x4268;
@@ -72,7 +74,7 @@ void DrawSetLimit() {
 
 void DrawLock() {
   if (SupplyLocked()) {
-    GuiDrawGrayImage(350, 80, SupplyLock, 0xC600, 0x0000, 0);
+    GuiDrawGrayImage(350, 80, LockIcon, 0xC600, 0x0000, 0);
   } else {
     LcdFillRect(350, 80, 16, 28, 0x0000);
   }
@@ -118,8 +120,8 @@ void DrawSmall(SupplyReading reading, std::uint32_t value, const char* unit, std
   }
 }
 
-void Refresh() {
-  DrawClockIfChanged(360, 8, 0x07FF, kBand);
+void Refresh(kit::Ticks ticks) {
+  if (!ticks.Has(kit::kTickSupply100ms)) return;
   GuiDrawState.BackColor = 0x0000;
   const ChannelReading main = ReadChannel(SimReadings.main_out);
   DrawBig(SupplyReading::kMainMillivolts, main.millivolts, 60);
@@ -144,7 +146,11 @@ constexpr SupplyKeyRedraws kRedraws{
 int SupplyScreenDigital() {
   return RunSupplyScreenLoop({
       .draw = Draw,
+      .ticks = kit::kTickSupply100ms,
       .refresh = Refresh,
+      .clock = kit::ClockPlace{360, 8, 0x07FF, kBand},
       .handle_key = [](std::uint8_t key) { return HandleSupplyKey(key, kRedraws); },
   });
 }
+
+}  // namespace voltaro

@@ -19,6 +19,8 @@
 #include "runtime/lcd_target.h"
 #include "runtime/sim_readings.h"
 
+namespace voltaro {
+
 namespace {
 
 constexpr std::uint16_t kBar = 0x4A49;
@@ -132,11 +134,11 @@ void RefreshPanel(const OutputPanel& p) {
   }
 }
 
-void Refresh() {
+void Refresh(kit::Ticks ticks) {
+  if (!ticks.Has(kit::kTickSupply100ms)) return;
   SetTextStyle(5, 0xFFFF, 0x0000);
   for (int i = 0; i < 3; ++i) RefreshPanel(Panels()[i]);
   DrawRegulationIndicator(SimReadings.main_out.milliamps, {8, 300, 32, 302, kBar});
-  DrawClockIfChanged(80, 302, 0xFFFF, kBar);
 }
 
 void ClearCounters() {
@@ -182,5 +184,13 @@ int HandleKey(std::uint8_t key) {
 }  // namespace
 
 int SupplyScreenEnergy() {
-  return RunSupplyScreenLoop({.draw = Draw, .refresh = Refresh, .handle_key = HandleKey});
+  return RunSupplyScreenLoop({
+      .draw = Draw,
+      .ticks = kit::kTickSupply100ms,
+      .refresh = Refresh,
+      .clock = kit::ClockPlace{80, 302, 0xFFFF, kBar},
+      .handle_key = HandleKey,
+  });
 }
+
+}  // namespace voltaro

@@ -12,6 +12,8 @@
 #include "runtime/key_codes.h"
 #include "runtime/lcd_target.h"
 
+namespace voltaro {
+
 namespace {
 
 constexpr std::uint16_t kHighlight = 0xC208;
@@ -154,3 +156,5 @@ int HandleKey(std::uint8_t key) {
 }  // namespace
 
 int SupplyScreenPresets() { return RunSupplyScreenLoop({.draw = Enter, .handle_key = HandleKey}); }
+
+}  // namespace voltaro

@@ -22,6 +22,8 @@
 #include "runtime/lcd_target.h"
 #include "runtime/sim_readings.h"
 
+namespace voltaro {
+
 namespace {
 
 constexpr std::uint16_t kPanel = 0xC618;
@@ -111,7 +113,7 @@ void DrawBottomBar() {
   }
   GuiDrawState.ForeColor = 0x0018;
   GuiDrawString(388, 302, SupplyText(kTextSysMenu));
-  GuiDrawColorImageRecolor(462, 302, SupplyMenuArrow, 1, 0xFFFF, kPanel);
+  GuiDrawColorImageRecolor(462, 302, MenuArrowIcon, 1, 0xFFFF, kPanel);
   DrawMemories();
 }
 
@@ -143,7 +145,8 @@ void DrawBar(std::uint16_t y, int length, std::uint16_t color) {
   LcdFillRect(static_cast<std::uint16_t>(60 + length), y, static_cast<std::uint16_t>(360 - length), 2, 0x0000);
 }
 
-void Refresh() {
+void Refresh(kit::Ticks ticks) {
+  if (!ticks.Has(kit::kTickSupply100ms)) return;
   SetTextStyle(5, 0xFFFF, 0x2965);
   const ChannelReading usb = ReadChannel(SimReadings.usb1_out);
   if (ReadingCache.Changed(SupplyReading::kUsb1Millivolts, usb.millivolts)) {
@@ -170,7 +173,6 @@ void Refresh() {
   if (ReadingCache.Changed(SupplyReading::kMainWatts, main.milliwatts)) {
     GuiDrawNumStrip16(362, 156, Milli4(main.milliwatts, "W").text, NumStrip16, 0x07FF);
   }
-  DrawClockIfChanged(388, 24, 0x07FF, 0x0000);
 }
 
 void RedrawLock() {
@@ -193,7 +195,11 @@ constexpr SupplyKeyRedraws kRedraws{
 int SupplyScreenStandard() {
   return RunSupplyScreenLoop({
       .draw = Draw,
+      .ticks = kit::kTickSupply100ms,
       .refresh = Refresh,
+      .clock = kit::ClockPlace{388, 24, 0x07FF, 0x0000},
       .handle_key = [](std::uint8_t key) { return HandleSupplyKey(key, kRedraws); },
   });
 }
+
+}  // namespace voltaro

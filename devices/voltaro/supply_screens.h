@@ -1,5 +1,7 @@
 #pragma once
 
+namespace voltaro {
+
 // The power supply's screen routines, chosen by screen_index, and its
 // settings menu. Each draws its screen, runs until a key leaves it or the
 // task is stopped, and says how it ended (0 when stopped).
@@ -11,3 +13,5 @@ int SupplyScreenEnergy();    // 3: on-time and energy counters; 1 menu, 2 preset
 int SupplyScreenPresets();   // 4: user sets to load or edit; always 0
 int SupplyScreenDigital();   // 5: large digits, the start screen; as screen 0
 int SupplyMenu();            // "User Setup"; 1 on function key 1
+
+}  // namespace voltaro

@@ -4,6 +4,8 @@
 #include "runtime/device_status.h"
 #include "runtime/sim_readings.h"
 
+namespace voltaro {
+
 namespace {
 
 void Refuse() { DeviceBeep(200, 200, 1); }
@@ -38,9 +40,9 @@ bool StepSupplyUsbVoltage(int direction) {
   return Step(mv, direction, 10, mv < 5000 && usb2 < 4990, mv > 3300 && usb2 > 3000);
 }
 
-bool SupplyLocked() { return SimReadings.supply_lock != 0; }
+bool SupplyLocked() { return SimReadings.voltaro.supply_lock != 0; }
 
-void ToggleSupplyLock() { SimReadings.supply_lock = SupplyLocked() ? 0 : 1; }
+void ToggleSupplyLock() { SimReadings.voltaro.supply_lock = SupplyLocked() ? 0 : 1; }
 
 void LoadSupplyUserSet(int k) {
   DeviceStatus.voltaro.supply_set_mv = UserSet(k).millivolts.load();
@@ -51,3 +53,5 @@ void StoreSupplyUserSet(int k) {
   UserSet(k).millivolts = DeviceStatus.voltaro.supply_set_mv.load();
   UserSet(k).milliamps = DeviceStatus.voltaro.supply_limit_ma.load();
 }
+
+}  // namespace voltaro

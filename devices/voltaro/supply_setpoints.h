@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace voltaro {
+
 // The set-point rules every power-supply screen shares. A refused change
 // sounds the buzzer and leaves the value as it was; the callers redraw only
 // what changed. Directions are +1 (up) and -1 (down).
@@ -21,3 +23,5 @@ void ToggleSupplyLock();
 // The memories M1..M3 are the first three user sets.
 void LoadSupplyUserSet(int k);
 void StoreSupplyUserSet(int k);
+
+}  // namespace voltaro

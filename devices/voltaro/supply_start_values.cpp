@@ -5,6 +5,8 @@
 #include "runtime/device_status.h"
 #include "runtime/host_ui.h"
 
+namespace voltaro {
+
 namespace {
 
 // Only variant 2 has the first knob and the third and fourth keys; the
@@ -33,3 +35,5 @@ void SetSupplyStartValues() {
   Host().SetControlsVisible(kVariantTwoControls, variant_two);
   Host().SetControlsVisible(kOtherVariantControls, !variant_two);
 }
+
+}  // namespace voltaro

@@ -1,6 +1,8 @@
 #include "runtime/key_codes.h"
 #include "supply_task_fixture.h"
 
+using namespace voltaro;
+
 namespace {
 
 class SupplyEnergy : public SupplyTask {
@@ -56,7 +58,7 @@ TEST_F(SupplyEnergy, KnobOneAdjustsTheSelectedValue) {
 TEST_F(SupplyEnergy, OnlyItsOwnKeysCount) {
   Start(3);
   PressAll({KEY_KNOB2_PRESS, KEY_KNOB2_RIGHT, KEY_FUN3, KEY_FUN4, KEY_FUN3_LONG});
-  EXPECT_EQ(SimReadings.supply_lock, 0);
+  EXPECT_EQ(SimReadings.voltaro.supply_lock, 0);
   EXPECT_EQ(DeviceStatus.voltaro.supply_set_mv, 5000);
   EXPECT_EQ(DeviceStatus.voltaro.supply_user_sets[2].millivolts, 3000);
   EXPECT_TRUE(Is(0, 310, 0x4A49)) << "still the energy screen";

@@ -6,6 +6,8 @@
 #include "runtime/key_codes.h"
 #include "supply_task_fixture.h"
 
+using namespace voltaro;
+
 namespace {
 
 // What identifies each screen at a glance.
@@ -46,7 +48,7 @@ TEST_F(SupplyFlow, MenuChoosesTheNextScreen) {
   const Case cases[] = {{0, ShowsStandard}, {3, ShowsEnergy}, {4, ShowsStandard}};
   for (const Case& c : cases) {
     Stop();
-    MenuState = SupplyMenuState{};  // the menu would open where the last case left it
+    MenuState = kit::ItemCursor{};  // the menu would open where the last case left it
     Start();
     Press(KEY_FUN4);
     Press(KEY_KNOB1_RIGHT);  // cursor to "User UI"

@@ -7,6 +7,8 @@
 #include "runtime/sim_readings.h"
 #include "support/temp_dir.h"
 
+using namespace voltaro;
+
 namespace {
 
 class SupplyGeometry : public ::testing::Test {

@@ -1,6 +1,8 @@
 #include "runtime/key_codes.h"
 #include "supply_task_fixture.h"
 
+using namespace voltaro;
+
 namespace {
 
 using SupplyKeys = SupplyTask;
@@ -48,7 +50,7 @@ TEST_F(SupplyKeys, LockKeepsTheVoltageAndTheMemoriesFromLoading) {
   Start();
   const auto unlocked = Area(350, 80, 16, 28);
   Press(KEY_KNOB2_PRESS);
-  EXPECT_EQ(SimReadings.supply_lock, 1);
+  EXPECT_EQ(SimReadings.voltaro.supply_lock, 1);
   EXPECT_EQ(TakeBeeps(), std::vector<Beep>{kLongBeep});
   EXPECT_NE(Area(350, 80, 16, 28), unlocked) << "the lock picture";
 
@@ -66,7 +68,7 @@ TEST_F(SupplyKeys, LockKeepsTheVoltageAndTheMemoriesFromLoading) {
   EXPECT_EQ(TakeBeeps(), (std::vector<Beep>{kLongBeep, kLongBeep}));
 
   Press(KEY_KNOB2_LONG);
-  EXPECT_EQ(SimReadings.supply_lock, 0);
+  EXPECT_EQ(SimReadings.voltaro.supply_lock, 0);
   EXPECT_EQ(Area(350, 80, 16, 28), unlocked);
 }
 

@@ -2,11 +2,13 @@
 
 #include <vector>
 
-#include "beep_log.h"
+#include "supply_beeps.h"
 #include "devices/voltaro/supply_menu_model.h"
 #include "devices/voltaro/supply_presets_model.h"
 #include "devices/voltaro/supply_start_values.h"
 #include "runtime/device_status.h"
+
+using namespace voltaro;
 
 namespace {
 
@@ -22,25 +24,25 @@ class SupplyMenuModel : public ::testing::Test {
 };
 
 TEST_F(SupplyMenuModel, ItemKeyTurnsAtBothEnds) {
-  SupplyMenuState s{.cursor = 2};
+  kit::ItemCursor s{.row = 2};
   std::vector<int> rows;
   for (int i = 0; i < 9; ++i) {
     MenuItemStep(s);
-    rows.push_back(s.cursor);
+    rows.push_back(s.row);
   }
   EXPECT_EQ(rows, (std::vector<int>{3, 4, 4, 3, 2, 1, 0, 1, 2}));
   EXPECT_EQ(BeepsHeard(beeper_).size(), 9u) << "every press beeps";
 }
 
 TEST_F(SupplyMenuModel, KnobStopsAtTheEndsWithABeep) {
-  SupplyMenuState s{.cursor = 4};
+  kit::ItemCursor s{.row = 4};
   EXPECT_FALSE(MenuCursorDown(s));
-  EXPECT_EQ(s.cursor, 4);
+  EXPECT_EQ(s.row, 4);
   EXPECT_TRUE(MenuCursorUp(s));
-  EXPECT_EQ(s.cursor, 3);
-  s.cursor = 0;
+  EXPECT_EQ(s.row, 3);
+  s.row = 0;
   EXPECT_FALSE(MenuCursorUp(s));
-  EXPECT_EQ(s.cursor, 0);
+  EXPECT_EQ(s.row, 0);
   EXPECT_EQ(BeepsHeard(beeper_), (std::vector<Beep>{kShortBeep, kShortBeep}));
 }
 

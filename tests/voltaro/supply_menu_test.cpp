@@ -2,6 +2,8 @@
 #include "runtime/key_codes.h"
 #include "supply_task_fixture.h"
 
+using namespace voltaro;
+
 namespace {
 
 using SupplyMenuKeys = SupplyTask;
@@ -18,7 +20,7 @@ TEST_F(SupplyMenuKeys, CursorMovesAndShows) {
   EXPECT_FALSE(CursorOn(*this, 0));
   EXPECT_FALSE(CursorOn(*this, 1));
   PressAll({KEY_KNOB1_RIGHT, KEY_KNOB1_RIGHT, KEY_KNOB1_RIGHT});
-  EXPECT_EQ(MenuState.cursor, 4);
+  EXPECT_EQ(MenuState.row, 4);
   EXPECT_EQ(TakeBeeps(), std::vector<Beep>{kShortBeep}) << "row 4 is the last";
   PressAll({KEY_FUN2, KEY_FUN2, KEY_FUN2});
   EXPECT_TRUE(CursorOn(*this, 2));

@@ -2,6 +2,8 @@
 #include "runtime/key_codes.h"
 #include "supply_task_fixture.h"
 
+using namespace voltaro;
+
 namespace {
 
 using SupplyPresets = SupplyTask;

@@ -2,13 +2,14 @@
 
 #include <vector>
 
-#include "beep_log.h"
-#include "devices/voltaro/supply_regulation.h"
+#include "supply_beeps.h"
 #include "devices/voltaro/supply_setpoints.h"
 #include "devices/voltaro/supply_start_values.h"
 #include "runtime/device_init.h"
 #include "runtime/device_status.h"
 #include "runtime/sim_readings.h"
+
+using namespace voltaro;
 
 namespace {
 
@@ -17,7 +18,7 @@ class SupplyRules : public ::testing::Test {
   void SetUp() override {
     InstallBeeper(&beeper_);
     SetSupplyStartValues();
-    SimReadings.supply_lock = 0;
+    SimReadings.voltaro.supply_lock = 0;
   }
   void TearDown() override { InstallBeeper(nullptr); }
 
@@ -101,20 +102,6 @@ TEST_F(SupplyRules, LockSurvivesStartValuesButNotTheSharedReset) {
   EXPECT_TRUE(SupplyLocked());
   DeviceInit();
   EXPECT_FALSE(SupplyLocked());
-}
-
-TEST(SupplyRegulation, ConstantVoltageNeedsFiftyMilliampsOfHeadroom) {
-  struct Case {
-    std::uint16_t milliamps, limit;
-    RegulationState expected;
-  };
-  const Case cases[] = {
-      {3950, 4000, kRegulationCv}, {3951, 4000, kRegulationCc}, {4000, 4000, kRegulationCc},
-      {5000, 4000, kRegulationCc}, {0, 100, kRegulationCv},     {51, 100, kRegulationCc},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(RegulationOf(c.milliamps, c.limit), c.expected) << c.milliamps << " mA of " << c.limit;
-  }
 }
 
 }  // namespace

@@ -1,138 +1,27 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <cstdint>
-#include <memory>
-#include <vector>
-
-#include "beep_log.h"
 #include "devices/voltaro/supply_menu_model.h"
 #include "devices/voltaro/voltaro_profile.h"
-#include "platform/doubles/fixed_clock.h"
-#include "runtime/device_status.h"
-#include "runtime/device_task.h"
-#include "runtime/host_ui.h"
-#include "runtime/key_queue.h"
-#include "runtime/lcd_target.h"
 #include "runtime/sim_readings.h"
-#include "runtime/stepping_presenter.h"
-#include "runtime/virtual_lcd.h"
-#include "support/recording_host.h"
-#include "support/temp_dir.h"
+#include "supply_beeps.h"
+#include "support/task_fixture.h"
 
-// Runs the real power-supply task one screen-loop turn at a time: keys go in
-// between turns, ticks are raised by hand, and between turns the records,
-// the beeps and the LCD can be looked at. Readings stay where the test puts
-// them, since no simulation runs unless asked.
-class SupplyTask : public ::testing::Test {
+// The power-supply task, turn by turn, with the main output at 15 V and 2 A
+// until a test says otherwise.
+class SupplyTask : public DeviceTaskFixture {
  protected:
+  SupplyTask() : DeviceTaskFixture(VoltaroProfile) {}
+
   void SetUp() override {
-    InstallBeeper(&beeper_);
-    InstallClock(&clock_);
-    InstallHost(&host_);
-    SimReadings.supply_lock = 0;
-    SimReadings.supply_tick_100ms = 0;
-    DeviceStatus.tick_100ms = 0;
-    DeviceStatus.second_changed = 0;
-    MenuState = SupplyMenuState{};
+    DeviceTaskFixture::SetUp();
     SetMain(15000, 2000);
   }
 
-  void TearDown() override {
-    Stop();
-    InstallHost(nullptr);
-    InstallClock(nullptr);
-    InstallBeeper(nullptr);
-  }
-
-  // Starts the task on the given screen (its own start screen when -1) and
-  // waits for its first frame.
-  void Start(int screen = -1) {
-    Stop();
-    start_screen = screen;
-    profile_ = VoltaroProfile();
-    profile_.set_start_values = [] {
-      VoltaroProfile().set_start_values();
-      if (start_screen >= 0) DeviceStatus.screen_index = static_cast<std::uint16_t>(start_screen);
-    };
-    runner_.Start(profile_, lcd_, stepper_.get());
-    ASSERT_TRUE(stepper_->WaitParked());
-  }
-
-  // Ends the task; the next Start begins with a fresh stepper.
-  void Stop() {
-    stepper_->Release();
-    runner_.Stop();
-    stepper_ = std::make_unique<SteppingPresenter>();
-  }
-
-  // One key, handled and presented.
-  void Press(std::uint8_t key) {
-    KeyQueuePush(key);
-    ASSERT_TRUE(stepper_->Step());
-  }
-  void PressAll(const std::vector<std::uint8_t>& keys) {
-    for (std::uint8_t key : keys) Press(key);
-  }
-
   // One supply refresh with the readings as they stand.
-  void Refresh() {
-    SimReadings.supply_tick_100ms = 1;
-    ASSERT_TRUE(stepper_->Step());
-  }
+  void Refresh() { Tick(kit::kTickSupply100ms); }
 
   void SetMain(std::uint16_t millivolts, std::uint16_t milliamps) {
     SimReadings.main_out.millivolts = millivolts;
     SimReadings.main_out.milliamps = milliamps;
   }
-
-  std::vector<Beep> TakeBeeps() {
-    std::vector<Beep> beeps = BeepsHeard(beeper_);
-    beeper_.calls.clear();
-    return beeps;
-  }
-
-  static inline int start_screen = -1;
-
- public:
-  // What the LCD shows, between turns.
-  SurfacePixel At(int x, int y) const { return lcd_.PixelAt(x, y); }
-  bool Is(int x, int y, std::uint16_t rgb565) const { return At(x, y) == Rgb565ToSurface(rgb565); }
-  // Whether any pixel of the area has exactly this colour.
-  bool AreaHas(int x, int y, int w, int h, std::uint16_t rgb565) const {
-    for (int j = y; j < y + h; ++j) {
-      for (int i = x; i < x + w; ++i) {
-        if (Is(i, j, rgb565)) return true;
-      }
-    }
-    return false;
-  }
-  // Whether the area holds a strong red, as the soft edges of a red needle are.
-  bool AreaHasRed(int x, int y, int w, int h) const {
-    for (int j = y; j < y + h; ++j) {
-      for (int i = x; i < x + w; ++i) {
-        const SurfacePixel p = At(i, j);
-        if (SurfaceRed(p) >= 0x80 && SurfaceGreen(p) < 0x40 && SurfaceBlue(p) < 0x40) return true;
-      }
-    }
-    return false;
-  }
-  std::vector<SurfacePixel> Area(int x, int y, int w, int h) const {
-    std::vector<SurfacePixel> pixels;
-    for (int j = y; j < y + h; ++j) {
-      for (int i = x; i < x + w; ++i) pixels.push_back(At(i, j));
-    }
-    return pixels;
-  }
-
- protected:
-  ScopedTempDir dir_;  // the screens write their needle tables here
-  RecordingBeeper beeper_;
-  FixedClock clock_{12, 34, 56};
-  RecordingHost host_;
-  VirtualLcd lcd_{480, 320};
-  std::unique_ptr<SteppingPresenter> stepper_ = std::make_unique<SteppingPresenter>();
-  DeviceProfile profile_;
-  DeviceTaskRunner runner_;
 };

@@ -1,4 +1,5 @@
-// korvantis-asset-gen --root PROJECT --out DIR SOURCE...
+// korvantis-asset-gen --root PROJECT --out DIR [--tables-only] SOURCE...
+//                     [--glyph-needs TEXTS...]
 //
 // Run by the build: reads the committed asset sources (fonts, Chinese
 // glyphs, text tables, picture lists, sprites) and writes the C++ tables of
@@ -6,6 +7,11 @@
 // every machine makes the same bytes. Fails, naming the file and line, on
 // any fault in a source, and when a text holds a character the glyph index
 // lacks in a size the text is printed in.
+//
+// The library's run makes the fonts and the one glyph index for every text
+// of every instrument: the text tables after --glyph-needs only add the
+// glyphs they print. Each instrument's run (--tables-only) makes just its own
+// text and picture tables, which build into the instrument's library.
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -22,6 +28,8 @@ namespace fs = std::filesystem;
 namespace {
 
 struct Sources {
+  bool tables_only = false;
+  std::vector<TextTable> glyph_needs;  // text tables of other runs, read for their glyphs
   std::vector<FontSource> fonts;
   std::vector<GlyphSet> glyph_sets;
   std::vector<TextTable> texts;
@@ -86,12 +94,15 @@ std::map<std::string, std::string> Generate(const Sources& s, const fs::path& ro
       d.Error(owner, "makes " + name + " too; give the file another name");
     }
   };
-  add("ascii_fonts.cpp", "fonts", FontTablesCpp(s.fonts));
-
-  std::vector<std::string> glyph_files;
-  for (const GlyphSet& set : s.glyph_sets) glyph_files.push_back(set.file);
-  if (const auto index = BuildHanziIndex(CollectGlyphNeeds(s.texts), s.glyph_sets, d)) {
-    add("hanzi_index.cpp", "glyphs", HanziIndexCpp(*index, glyph_files));
+  if (!s.tables_only) {
+    add("ascii_fonts.cpp", "fonts", FontTablesCpp(s.fonts));
+    std::vector<std::string> glyph_files;
+    for (const GlyphSet& set : s.glyph_sets) glyph_files.push_back(set.file);
+    std::vector<TextTable> printed = s.texts;
+    printed.insert(printed.end(), s.glyph_needs.begin(), s.glyph_needs.end());
+    if (const auto index = BuildHanziIndex(CollectGlyphNeeds(printed), s.glyph_sets, d)) {
+      add("hanzi_index.cpp", "glyphs", HanziIndexCpp(*index, glyph_files));
+    }
   }
   for (const SpriteTable& table : s.sprites) add(fs::path(table.file).stem().string() + "_sprites.cpp", table.file,
                                                  SpriteTableCpp(table));
@@ -110,7 +121,9 @@ std::map<std::string, std::string> Generate(const Sources& s, const fs::path& ro
 }
 
 int Usage() {
-  std::fprintf(stderr, "usage: korvantis-asset-gen --root PROJECT --out DIR SOURCE...\n");
+  std::fprintf(stderr,
+               "usage: korvantis-asset-gen --root PROJECT --out DIR [--tables-only] SOURCE... "
+               "[--glyph-needs TEXTS...]\n");
   return 2;
 }
 
@@ -120,26 +133,40 @@ int main(int argc, char** argv) {
   fs::path root;
   fs::path out;
   std::vector<fs::path> inputs;
+  std::vector<fs::path> glyph_needs;
+  Sources sources;
+  bool reading_needs = false;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--root" && i + 1 < argc) {
       root = argv[++i];
     } else if (arg == "--out" && i + 1 < argc) {
       out = argv[++i];
+    } else if (arg == "--tables-only") {
+      sources.tables_only = true;
+    } else if (arg == "--glyph-needs") {
+      reading_needs = true;
     } else if (arg.rfind("--", 0) == 0) {
       return Usage();
     } else {
-      inputs.emplace_back(arg);
+      (reading_needs ? glyph_needs : inputs).emplace_back(arg);
     }
   }
   if (root.empty() || out.empty()) return Usage();
   // The output follows the sources' names, never the order they came in.
-  std::sort(inputs.begin(), inputs.end(),
-            [&](const fs::path& a, const fs::path& b) { return Relative(a, root) < Relative(b, root); });
+  for (auto* list : {&inputs, &glyph_needs}) {
+    std::sort(list->begin(), list->end(),
+              [&](const fs::path& a, const fs::path& b) { return Relative(a, root) < Relative(b, root); });
+  }
 
   Diagnostics diagnostics;
-  Sources sources;
   ReadAll(inputs, root, sources, diagnostics);
+  Sources needs;
+  ReadAll(glyph_needs, root, needs, diagnostics);
+  if (!needs.fonts.empty() || !needs.glyph_sets.empty() || !needs.manifests.empty() || !needs.sprites.empty()) {
+    diagnostics.Error("--glyph-needs", "takes text tables only");
+  }
+  sources.glyph_needs = std::move(needs.texts);
   const auto files = Generate(sources, root, diagnostics);
   if (!diagnostics.ok()) {
     for (const std::string& e : diagnostics.errors()) std::fprintf(stderr, "%s\n", e.c_str());

@@ -71,6 +71,14 @@ std::string TextsHeader(const TextTable& table) {
       text += "inline constexpr int " + table.entries[i].name + " = " + std::to_string(i) + ";\n";
     }
   }
+  if (table.pairs) {
+    text += "// Each use is a pair: entry 2 * id in English, 2 * id + 1 in Chinese.\n";
+    text += "enum TextId : int {\n";
+    for (std::size_t i = 0; i < table.pair_names.size(); ++i) {
+      if (!table.pair_names[i].empty()) text += "  " + table.pair_names[i] + " = " + std::to_string(i) + ",\n";
+    }
+    text += "};\n";
+  }
   return text + "\n}  // namespace " + table.name + "\n";
 }
 

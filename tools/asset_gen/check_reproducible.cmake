@@ -1,10 +1,10 @@
 # Runs the asset generator again into a scratch folder and compares every
 # file with what the build generated: the same sources must give the same
-# bytes. Called by ctest with GEN, ROOT, BUILT, SCRATCH and SOURCES (a list
-# joined with '|').
-string(REPLACE "|" ";" sources "${SOURCES}")
+# bytes. Called by ctest with GEN, ROOT, BUILT, SCRATCH and ARGUMENTS (the
+# generator's flags and sources, joined with '|').
+string(REPLACE "|" ";" arguments "${ARGUMENTS}")
 file(REMOVE_RECURSE ${SCRATCH})
-execute_process(COMMAND ${GEN} --root ${ROOT} --out ${SCRATCH} ${sources} RESULT_VARIABLE result)
+execute_process(COMMAND ${GEN} --root ${ROOT} --out ${SCRATCH} ${arguments} RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "korvantis-asset-gen failed: ${result}")
 endif()

@@ -1,5 +1,7 @@
 #include "tools/asset_gen/text_table.h"
 
+#include <algorithm>
+
 #include "tools/asset_gen/hanzi_sizes.h"
 
 namespace {
@@ -94,25 +96,38 @@ std::optional<TextTable> ParseTextTable(const SourceFile& source, Diagnostics& d
       error("a text may have one C++ name before it");
       continue;
     }
-    if (words.size() == 1) entry.name = words[0];
+    const std::string name = words.empty() ? std::string() : words[0];
     std::size_t pos = quote;
+    std::vector<std::vector<GbkChar>> texts;
     std::string why;
-    const auto utf8 = ParseQuoted(text, pos, why);
-    if (!utf8) {
+    while (why.empty() && pos < text.size() && text[pos] == '"' && texts.size() < 2) {
+      const auto utf8 = ParseQuoted(text, pos, why);
+      if (!utf8) break;
+      const auto chars = ToGbk(*utf8, why);
+      if (!chars) break;
+      texts.push_back(*chars);
+      pos = std::min(text.size(), text.find_first_not_of(" \t", pos));
+    }
+    if (!why.empty()) {
       error(why);
       continue;
     }
-    if (text.find_first_not_of(" \t", pos) != std::string::npos) {
-      error("nothing may follow the text on its line");
+    if (pos < text.size()) {
+      error("nothing may follow the texts on their line");
       continue;
     }
-    const auto chars = ToGbk(*utf8, why);
-    if (!chars) {
-      error(why);
+    const bool pair = texts.size() == 2;
+    if (!table.entries.empty() && pair != table.pairs) {
+      error("a table holds either English and Chinese pairs or single texts, not both");
       continue;
     }
-    entry.chars = *chars;
-    table.entries.push_back(std::move(entry));
+    table.pairs = pair;
+    if (pair) table.pair_names.push_back(name);
+    for (std::size_t k = 0; k < texts.size(); ++k) {
+      entry.name = pair ? std::string() : name;
+      entry.chars = texts[k];
+      table.entries.push_back(entry);
+    }
   }
   if (table.name.empty()) diagnostics.Error(source.name, "a text table needs its table NAME line");
   if (diagnostics.errors().size() != errors_before) return std::nullopt;

@@ -18,6 +18,15 @@
 //   "Voltage"                 entry 0
 //   kTitleZh "智能电源"        entry 1, also named: voltaro_texts::kTitleZh
 //
+// An instrument's table gives each use its English and Chinese text on one
+// line, and its name to the pair:
+//
+//   kTextVoltage "VOLTAGE" "电压"     entries 2 and 3, pair 1: the generated
+//                                    voltaro_texts::kTextVoltage is 1
+//   "Current" "电流"                 pair 2, unnamed
+//
+// A table holds either pairs only or single texts only.
+//
 // Strings take the escapes \" \\ \r (the screens' line break) and \xHH.
 // Lines starting with '#' are comments. The build stores the texts as GBK.
 struct TextEntry {
@@ -31,6 +40,8 @@ struct TextTable {
   std::string file;
   std::string name;
   std::vector<TextEntry> entries;
+  bool pairs = false;
+  std::vector<std::string> pair_names;  // one per pair, empty when unnamed
 };
 
 std::optional<TextTable> ParseTextTable(const SourceFile& source, Diagnostics& diagnostics);

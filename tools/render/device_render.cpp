@@ -57,6 +57,9 @@ bool RenderDevice(const DeviceRenderRequest& request, RgbImage& picture, std::st
   SilentBeeper beeper;
   InstallClock(&clock);
   InstallBeeper(&beeper);
+  // The instrument's screens as at program start, whatever this process
+  // rendered before.
+  if (profile.reset_state != nullptr) profile.reset_state();
   VirtualLcd lcd(profile.lcd_width, profile.lcd_height);
   SteppingPresenter presenter;
   DeviceTaskRunner runner;

@@ -6,108 +6,17 @@ and .ppm files beside itself, which are committed and packed by the build:
 
     python3 resources/screen/voltaro/make_art.py
 
-Every picture is plain geometry sampled 4 x 4 times per pixel, so the edges
-come out anti-aliased and the output is the same on every machine. Coverage
-pictures are grey levels the screens tint with a colour; colour pictures are
-RGB that the build reduces to RGB565 (exact black and white survive, which
-the screens use as keys).
+The pictures several instruments share are drawn by ../common/make_art.py;
+the helpers below come from ../common/art_geometry.py.
 """
 
 import math
 import os
+import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-SS = 4  # subsamples per pixel and axis
-
-
-# --- geometry -------------------------------------------------------------
-
-def seg_dist(px, py, ax, ay, bx, by):
-    dx, dy = bx - ax, by - ay
-    length2 = dx * dx + dy * dy
-    t = 0.0 if length2 == 0 else max(0.0, min(1.0, ((px - ax) * dx + (py - ay) * dy) / length2))
-    qx, qy = ax + t * dx, ay + t * dy
-    return math.hypot(px - qx, py - qy)
-
-
-def polyline_dist(px, py, points):
-    return min(seg_dist(px, py, *points[i], *points[i + 1]) for i in range(len(points) - 1))
-
-
-def arc_points(cx, cy, r, deg_from, deg_to, rx=None, steps=24):
-    """Points of an arc, angles counter-clockwise from the right, y down."""
-    rx = r if rx is None else rx
-    pts = []
-    for i in range(steps + 1):
-        a = math.radians(deg_from + (deg_to - deg_from) * i / steps)
-        pts.append((cx + rx * math.cos(a), cy - r * math.sin(a)))
-    return pts
-
-
-def in_poly(px, py, poly):
-    inside = False
-    j = len(poly) - 1
-    for i in range(len(poly)):
-        xi, yi = poly[i]
-        xj, yj = poly[j]
-        if (yi > py) != (yj > py) and px < (xj - xi) * (py - yi) / (yj - yi) + xi:
-            inside = not inside
-        j = i
-    return inside
-
-
-def in_round_rect(px, py, x0, y0, x1, y1, r):
-    if px < x0 or px > x1 or py < y0 or py > y1:
-        return False
-    cx = min(max(px, x0 + r), x1 - r)
-    cy = min(max(py, y0 + r), y1 - r)
-    return math.hypot(px - cx, py - cy) <= r
-
-
-def sample(w, h, fn):
-    """fn(x, y) -> float or tuple at a sample point; averaged per pixel."""
-    rows = []
-    for y in range(h):
-        row = []
-        for x in range(w):
-            acc = None
-            for sy in range(SS):
-                for sx in range(SS):
-                    v = fn(x + (sx + 0.5) / SS, y + (sy + 0.5) / SS)
-                    if isinstance(v, tuple):
-                        acc = list(v) if acc is None else [a + b for a, b in zip(acc, v)]
-                    else:
-                        acc = v if acc is None else acc + v
-            n = SS * SS
-            row.append(tuple(a / n for a in acc) if isinstance(acc, list) else acc / n)
-        rows.append(row)
-    return rows
-
-
-# --- output ---------------------------------------------------------------
-
-def write_pgm(name, rows, maxval):
-    h, w = len(rows), len(rows[0])
-    with open(os.path.join(HERE, name + ".pgm"), "w") as f:
-        f.write("P2\n%d %d\n%d\n" % (w, h, maxval))
-        for row in rows:
-            f.write(" ".join(str(max(0, min(maxval, int(round(v * maxval))))) for v in row) + "\n")
-
-
-def write_ppm(name, rows):
-    h, w = len(rows), len(rows[0])
-    with open(os.path.join(HERE, name + ".ppm"), "w") as f:
-        f.write("P3\n%d %d\n255\n" % (w, h))
-        for row in rows:
-            f.write(" ".join("%d %d %d" % tuple(max(0, min(255, int(round(c)))) for c in px) for px in row) + "\n")
-
-
-def mix(a, b, t):
-    return tuple(x + (y - x) * t for x, y in zip(a, b))
-
-
-BLACK = (0, 0, 0)
-WHITE = (255, 255, 255)
+sys.path.insert(0, os.path.join(HERE, "..", "common"))
+from art_geometry import *  # noqa: E402,F401,F403
 
 
 # --- frame of the standard screen -------------------------------------------
@@ -193,17 +102,6 @@ def panel_corner():
     return sample(8, 8, fn)
 
 
-def menu_arrow16():
-    """16 x 16 colour on white (the key): points left, mirrored on screen."""
-    poly = [(2, 8), (8, 2), (8, 5.5), (14, 5.5), (14, 10.5), (8, 10.5), (8, 14)]
-
-    def fn(x, y):
-        return (0x10, 0x30, 0xC0) if in_poly(x, y, poly) else WHITE
-    rows = sample(16, 16, fn)
-    # Hard edges: a half-covered pixel would not match the white key.
-    return [[(0x10, 0x30, 0xC0) if px != WHITE and px[0] < 200 else WHITE for px in row] for row in rows]
-
-
 def arrow32():
     """32 x 16 coverage: a chunky arrow pointing right, lit from above."""
     shaft = [(1, 5), (17, 5), (17, 11), (1, 11)]
@@ -214,56 +112,6 @@ def arrow32():
             return 1.0 - 0.35 * (y / 16.0)
         return 0.0
     return sample(32, 16, fn)
-
-
-def speaker():
-    body = [(1.5, 5.5), (4.5, 5.5), (9, 1.5), (9, 14.5), (4.5, 10.5), (1.5, 10.5)]
-    waves = [arc_points(9, 8, 3.5, -45, 45, steps=8), arc_points(9, 8, 6.0, -50, 50, steps=10)]
-
-    def fn(x, y):
-        if in_poly(x, y, body):
-            return 1.0
-        for w in waves:
-            if polyline_dist(x, y, w) < 0.75:
-                return 1.0
-        return 0.0
-    return sample(16, 16, fn)
-
-
-def led(color):
-    """16 x 16 colour on black: a round indicator lamp."""
-    def fn(x, y):
-        d = math.hypot(x - 8, y - 8)
-        if d > 6.5:
-            return BLACK
-        glow = 0.55 + 0.45 * (1.0 - d / 6.5)
-        c = tuple(v * glow for v in color)
-        hl = math.hypot(x - 6, y - 5.5)
-        if hl < 2.2:
-            c = mix(c, WHITE, 0.75 * (1 - hl / 2.2))
-        if d > 5.6:
-            c = mix(c, BLACK, 0.45)
-        return c
-    return sample(16, 16, fn)
-
-
-def lock():
-    """16 x 28 coverage: a padlock."""
-    shackle = arc_points(8, 10, 5, 0, 180, steps=16)
-    legs = [[(13, 10), (13, 14)], [(3, 10), (3, 14)]]
-
-    def fn(x, y):
-        if in_round_rect(x, y, 1, 13, 15, 27, 2.0):
-            if math.hypot(x - 8, y - 18.5) < 2.0 or (abs(x - 8) < 0.9 and 18.5 <= y <= 23.5):
-                return 0.0
-            return 1.0 - 0.25 * ((y - 13) / 14.0)
-        if polyline_dist(x, y, shackle) < 1.3:
-            return 0.9
-        for leg in legs:
-            if polyline_dist(x, y, leg) < 1.3:
-                return 0.9
-        return 0.0
-    return sample(16, 28, fn)
 
 
 def title_emblem():
@@ -409,21 +257,6 @@ def panel_tile():
 
 # --- settings menu --------------------------------------------------------------
 
-def gear_icon():
-    """24 x 24 colour on white: a blue gear."""
-    def fn(x, y):
-        dx, dy = x - 12, y - 12
-        d = math.hypot(dx, dy)
-        a = math.atan2(dy, dx)
-        tooth = 0.5 + 0.5 * math.cos(8 * a)
-        outer = 8.2 + 2.6 * (1 if tooth > 0.5 else 0)
-        if d <= outer and d >= 3.6:
-            shade = 1.0 - 0.35 * (y / 24.0)
-            return (0x20 * shade, 0x60 * shade, 0xE0 * shade)
-        return WHITE
-    return sample(24, 24, fn)
-
-
 def quit_icon():
     """16 x 16 colour on white: a red round button with a cross."""
     def fn(x, y):
@@ -449,30 +282,24 @@ def item_icon():
 
 
 def main():
-    write_pgm("edge_shade", edge_shade(), 63)
-    write_pgm("inner_shade", inner_shade(), 63)
-    write_pgm("corner_cap", corner_cap(), 63)
-    write_ppm("panel_corner", panel_corner())
-    write_ppm("menu_arrow", menu_arrow16())
-    write_pgm("arrow", arrow32(), 255)
-    write_pgm("speaker", speaker(), 255)
-    write_ppm("cv_icon", led((0x30, 0xFF, 0x40)))
-    write_ppm("cc_icon", led((0xFF, 0x30, 0x20)))
-    write_pgm("lock", lock(), 255)
-    write_pgm("title_emblem", title_emblem(), 255)
-    write_pgm("usb_port", usb_port(), 255)
-    write_ppm("band_tile", band_tile())
-    write_pgm("bezel_accent", bezel_accent(), 63)
+    write_pgm(HERE, "edge_shade", edge_shade(), 63)
+    write_pgm(HERE, "inner_shade", inner_shade(), 63)
+    write_pgm(HERE, "corner_cap", corner_cap(), 63)
+    write_ppm(HERE, "panel_corner", panel_corner())
+    write_pgm(HERE, "arrow", arrow32(), 255)
+    write_pgm(HERE, "title_emblem", title_emblem(), 255)
+    write_pgm(HERE, "usb_port", usb_port(), 255)
+    write_ppm(HERE, "band_tile", band_tile())
+    write_pgm(HERE, "bezel_accent", bezel_accent(), 63)
     sizes = {"0": (20, 17), "1": (12, 18), "2": (24, 18), "3": (20, 17), "4": (20, 17), "5": (20, 15), "6": (20, 16)}
     for ch, (w, h) in sizes.items():
-        write_pgm("gauge_digit_" + ch, gauge_digit(ch, w, h), 255)
-    write_pgm("hub_small", hub(16), 63)
-    write_pgm("hub_large", hub(24), 63)
-    write_pgm("curve_emblem", curve_emblem(), 255)
-    write_ppm("panel_tile", panel_tile())
-    write_ppm("gear_icon", gear_icon())
-    write_ppm("quit_icon", quit_icon())
-    write_ppm("item_icon", item_icon())
+        write_pgm(HERE, "gauge_digit_" + ch, gauge_digit(ch, w, h), 255)
+    write_pgm(HERE, "hub_small", hub(16), 63)
+    write_pgm(HERE, "hub_large", hub(24), 63)
+    write_pgm(HERE, "curve_emblem", curve_emblem(), 255)
+    write_ppm(HERE, "panel_tile", panel_tile())
+    write_ppm(HERE, "quit_icon", quit_icon())
+    write_ppm(HERE, "item_icon", item_icon())
 
 
 if __name__ == "__main__":

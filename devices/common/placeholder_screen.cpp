@@ -1,4 +1,4 @@
-#include "devices/placeholder_screen.h"
+#include "devices/common/placeholder_screen.h"
 
 #include <algorithm>
 
@@ -7,6 +7,8 @@
 #include "runtime/lcd_target.h"
 #include "runtime/sim_readings.h"
 #include "runtime/task_flags.h"
+
+namespace kit {
 
 namespace {
 
@@ -66,3 +68,5 @@ void RunPlaceholderScreen(std::uint16_t accent) {
     LcdPresent();
   }
 }
+
+}  // namespace kit

@@ -20,6 +20,3 @@ inline std::vector<Beep> BeepsHeard(const RecordingBeeper& beeper) {
   }
   return beeps;
 }
-
-inline const Beep kShortBeep{100, 100};  // refusal while locked, menu keys
-inline const Beep kLongBeep{200, 200};   // refused set point, memory keys, lock toggle

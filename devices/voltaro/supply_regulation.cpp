@@ -1,3 +1,0 @@
-#include "devices/voltaro/supply_regulation.h"
-
-RegulationState CcCvState = kRegulationUnknown;
