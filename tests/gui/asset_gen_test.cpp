@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/asset_gen/asset_outputs.h"
 #include "tools/asset_gen/cpp_writer.h"
 #include "tools/asset_gen/font_source.h"
 #include "tools/asset_gen/glyph_set.h"
@@ -37,6 +38,23 @@ TEST(TextTables, ReadableSourceBecomesGbk) {
   EXPECT_EQ(table->entries[2].name, "kMenu");
 }
 
+TEST(TextTables, PairsInterleaveAndNameTheirIds) {
+  Diagnostics d;
+  const auto table = ParseTextTable(
+      Source("devices/x/x.texts", {"table x_texts", "hanzi 5", "kTextQuit \"Quit\" \"返回\"", "\"Item\"  \"选项\"",
+                                   "kTextSave \"Save\" \"保存\""}),
+      d);
+  ASSERT_TRUE(table) << AllErrors(d);
+  ASSERT_EQ(table->entries.size(), 6u);
+  EXPECT_EQ(GbkBytes(table->entries[2].chars), "Item");
+  EXPECT_EQ(GbkBytes(table->entries[3].chars), "\xD1\xA1\xCF\xEE");
+  EXPECT_EQ(table->entries[3].line, 4);
+  EXPECT_EQ(table->pair_names, (std::vector<std::string>{"kTextQuit", "", "kTextSave"}));
+  const std::string header = TextsHeader(*table);
+  EXPECT_NE(header.find("enum TextId : int {\n  kTextQuit = 0,\n  kTextSave = 2,\n};"), std::string::npos) << header;
+  EXPECT_NE(header.find("kCount = 6;"), std::string::npos) << header;
+}
+
 TEST(TextTables, FaultsAreReportedWithTheirLine) {
   struct Case {
     std::vector<std::string> lines;
@@ -53,6 +71,8 @@ TEST(TextTables, FaultsAreReportedWithTheirLine) {
       {{"table t", "\"\xE4\xB8\x82\""}, "outside the GBK rows the screens can print"},  // GBK 8140
       {{"table t", "\"\xFF\""}, "not valid UTF-8"},
       {{"table t", "size 5"}, "a.texts:2: expected table NAME"},
+      {{"table t", "kA \"x\" \"y\" \"z\""}, "a.texts:2: nothing may follow the texts"},
+      {{"table t", "kA \"x\" \"y\"", "\"z\""}, "a.texts:3: a table holds either English and Chinese pairs"},
   };
   for (const Case& c : cases) {
     Diagnostics d;
