@@ -40,7 +40,7 @@ struct ScreenLoop {
   void (*refresh)(Ticks taken) = nullptr;  // every turn, with what it took; may be null
   // Drawn after the refresh on every turn that took the second flag (taken
   // for it even when `ticks` leaves it out).
-  std::optional<ClockPlace> clock;
+  std::optional<ClockPlace> clock{};
   // Gets the popped key (0 when the queue is empty); returns the screen's
   // result to leave, or kStayOnScreen.
   int (*handle_key)(std::uint8_t key) = nullptr;

@@ -70,7 +70,7 @@ void DrawDialScale(std::uint8_t range) {
       {{"0", 45, 118}, {"0.3", 118, 46}, {"", 149, 35}, {"0.6", 228, 25}, {"0.9", 342, 46}, {"", 378, 64},
        {"1.2", 427, 118}},
   };
-  SetTextStyle(2, 0xFFFF, 0x0000);
+  SetTextStyle(kFont8x16, 0xFFFF, 0x0000);
   for (const Label& label : kLabels[range < 3 ? range : 0]) GuiDrawString(label.x, label.y, label.text);
   GuiDrawArcAA(240, 280, 158, 40, 140, 0xFFFF, 1);
   GuiDrawArcAA(240, 280, 242, 40, 140, 0x8410, 2);

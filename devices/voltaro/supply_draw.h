@@ -4,6 +4,7 @@
 
 #include "devices/common/number_text.h"
 #include "devices/common/text_style.h"
+#include "gui/fonts.h"
 #include "runtime/sim_readings.h"
 
 namespace voltaro {

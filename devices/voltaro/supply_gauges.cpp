@@ -58,7 +58,7 @@ void DrawVoltageLabel(int index) {
   static const char* const kTexts[7] = {"0", "5", "10", "15", "20", "25", "30"};
   static constexpr int kOffsets[7][2] = {{8, -16}, {8, -8}, {2, 0}, {-8, 0}, {-16, 0}, {-20, -8}, {-16, -16}};
   const ScreenPoint at = VoltageGaugePoint(VoltageGaugeSpot(static_cast<std::uint16_t>(index * 5000)), kVoltageR80);
-  SetTextStyle(2, 0xFFFF, 0x0000);
+  SetTextStyle(kFont8x16, 0xFFFF, 0x0000);
   GuiDrawStringTransparent(U16(at.x + kOffsets[index][0]), U16(at.y + kOffsets[index][1]), kTexts[index]);
 }
 

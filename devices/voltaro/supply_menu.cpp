@@ -48,11 +48,11 @@ ValueText RowValue(int row) {
 void DrawRow(int row) {
   const bool cursor = row == MenuState.row;
   const std::uint16_t ink = cursor ? kCursorInk : kInk;
-  SetTextStyle(2, ink, cursor ? kCursorPaper : 0xFFFF);
+  SetTextStyle(kFont8x16, ink, cursor ? kCursorPaper : 0xFFFF);
   GuiDrawString(40, RowY(row), SupplyText(kTextMenuRows + row));
   // A shorter value must not leave the end of a longer one behind.
   LcdFillRect(200, RowY(row), 240, 16, 0xFFFF);
-  SetTextStyle(2, ink, 0xFFFF);
+  SetTextStyle(kFont8x16, ink, 0xFFFF);
   if (row == kMenuLanguage) {
     const bool english = DeviceStatus.language == 0;
     GuiDrawState.ForeColor = english ? 0x001F : 0x8410;
@@ -68,7 +68,7 @@ void DrawRow(int row) {
 void Draw() {
   LcdFillRect(0, 0, 480, 320, 0xFFFF);
   GuiDrawColorImage(4, 2, GearIcon);
-  SetTextStyle(2, kInk, 0xFFFF);
+  SetTextStyle(kFont8x16, kInk, 0xFFFF);
   GuiDrawState.HanziSize = 5;
   GuiDrawString(50, 6, SupplyText(kTextMenuTitle));
   LcdHLine(0, 29, 480, 0x0000);
@@ -79,7 +79,7 @@ void Draw() {
   for (int row = 0; row < kMenuRows; ++row) DrawRow(row);
   GuiDrawColorImage(16, 300, SupplyQuitIcon);
   GuiDrawColorImage(136, 300, SupplyItemIcon);
-  SetTextStyle(2, kInk, 0xFFFF);
+  SetTextStyle(kFont8x16, kInk, 0xFFFF);
   static constexpr std::uint16_t kKeyX[4] = {56, 176, 296, 416};
   for (int i = 0; i < 4; ++i) GuiDrawString(kKeyX[i], 300, SupplyText(kTextMenuKeys + i));
   GuiDrawState.ForeColor = 0xDEFB;

@@ -65,7 +65,7 @@ void DrawDecor() {
 }
 
 void DrawPortName(std::uint16_t y, const char* text) {
-  SetTextStyle(4, kEmboss, 0x0000);
+  SetTextStyle(kFont10x20, kEmboss, 0x0000);
   GuiDrawString(5, y, text);
   GuiDrawStringTransparent(7, y, text);
   GuiDrawState.ForeColor = kMid;
@@ -73,7 +73,7 @@ void DrawPortName(std::uint16_t y, const char* text) {
 }
 
 void DrawUnit(std::uint16_t x, std::uint16_t y, const char* text) {
-  GuiDrawState.FontId = 5;
+  GuiDrawState.FontId = kFont12x24;
   GuiDrawState.ForeColor = kEmboss;
   GuiDrawStringTransparent(x, y, text);
   GuiDrawStringTransparent(static_cast<std::uint16_t>(x + 2), y, text);
@@ -107,7 +107,7 @@ void DrawSetLimit() {
 }
 
 void DrawMemories() {
-  SetTextStyle(2, 0xFFFF, 0x0000);
+  SetTextStyle(kFont8x16, 0xFFFF, 0x0000);
   for (int d = 1; d <= 3; ++d) {
     const SupplyUserSet& set = DeviceStatus.voltaro.supply_user_sets[d - 1];
     const auto x = static_cast<std::uint16_t>(50 + 105 * (d - 1));
@@ -119,7 +119,7 @@ void DrawMemories() {
 }
 
 void DrawMemoryBar() {
-  SetTextStyle(2, 0xFC00, 0x0000);
+  SetTextStyle(kFont8x16, 0xFC00, 0x0000);
   GuiDrawState.HanziSize = 5;
   for (int d = 1; d <= 3; ++d) {
     char label[8];
@@ -134,7 +134,7 @@ void DrawMemoryBar() {
 
 void DrawLock() {
   if (SupplyLocked()) {
-    SetTextStyle(2, 0xFFE0, 0x0000);
+    SetTextStyle(kFont8x16, 0xFFE0, 0x0000);
     GuiDrawState.HanziSize = 5;
     GuiDrawString(108, 231, SupplyText(kTextLockMark));
   } else {
@@ -173,7 +173,7 @@ void Draw() {
 
 void Refresh(kit::Ticks ticks) {
   if (!ticks.Has(kit::kTickSupply100ms)) return;
-  SetTextStyle(5, 0xFFFF, 0x0000);
+  SetTextStyle(kFont12x24, 0xFFFF, 0x0000);
   const ChannelReading usb = ReadChannel(SimReadings.usb1_out);
   if (ReadingCache.Changed(SupplyReading::kUsb1Millivolts, usb.millivolts)) {
     GuiDrawNumStrip16(28, 72, Milli4(usb.millivolts, "V").text, NumStrip16, 0x001F);

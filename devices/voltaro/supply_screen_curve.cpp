@@ -64,10 +64,10 @@ void DrawPanel() {
     LcdFillRect(403, y, 74, 44, cell);
     LcdHLine(403, U16(y - 1), 77, 0x2104);
     const char* title = SupplyText(kTitles[i]);
-    SetTextStyle(2, kCaption, cell);
+    SetTextStyle(kFont8x16, kCaption, cell);
     GuiDrawString(U16(402 + (78 - 8 * static_cast<int>(std::strlen(title))) / 2), U16(33 + 45 * i), title);
   }
-  SetTextStyle(2, kCaption, 0x0000);
+  SetTextStyle(kFont8x16, kCaption, 0x0000);
   GuiDrawString(408, 258, SupplyText(kTextCurSet));
   LcdVLine(477, 30, 269, 0x4A49);
   LcdVLine(478, 30, 269, 0x39C7);
@@ -78,7 +78,7 @@ void DrawPanel() {
 }
 
 void DrawCaptions() {
-  SetTextStyle(2, kCaption, 0x0000);
+  SetTextStyle(kFont8x16, kCaption, 0x0000);
   GuiDrawString(100, 7, "3.0V/Div");
   GuiDrawState.ForeColor = 0xFF0C;
   GuiDrawString(180, 7, "0.5A/Div");
@@ -88,7 +88,7 @@ void DrawCaptions() {
 }
 
 void DrawMemories() {
-  SetTextStyle(2, 0x061F, 0x0000);
+  SetTextStyle(kFont8x16, 0x061F, 0x0000);
   for (int d = 1; d <= 3; ++d) {
     const SupplyUserSet& set = DeviceStatus.voltaro.supply_user_sets[d - 1];
     GuiDrawState.ForeColor = 0x061F;
@@ -99,7 +99,7 @@ void DrawMemories() {
 }
 
 void DrawMemoryBar() {
-  SetTextStyle(2, 0xFFE0, 0x0000);
+  SetTextStyle(kFont8x16, 0xFFE0, 0x0000);
   GuiDrawState.HanziSize = 5;
   for (int d = 1; d <= 3; ++d) {
     char label[8];
@@ -109,23 +109,23 @@ void DrawMemoryBar() {
   DrawMemories();
   for (std::uint16_t x = 120; x <= 360; x += 120) LcdVLine(x, 300, 20, 0x4208);
   GuiDrawColorImageRecolor(384, 302, MenuArrowIcon, 1, 0xFFFF, 0x0000);
-  SetTextStyle(2, 0xFFFF, 0x0000);
+  SetTextStyle(kFont8x16, 0xFFFF, 0x0000);
   GuiDrawString(410, 302, SupplyText(kTextMenu));
 }
 
 void DrawSetVoltage() {
-  SetTextStyle(5, 0xFE1F, 0x0000);
+  SetTextStyle(kFont12x24, 0xFE1F, 0x0000);
   GuiDrawString(416, 230, Milli3(DeviceStatus.voltaro.supply_set_mv, "V").text);
 }
 
 void DrawSetLimit() {
-  SetTextStyle(5, 0xFE1F, 0x0000);
+  SetTextStyle(kFont12x24, 0xFE1F, 0x0000);
   GuiDrawString(416, 274, Milli3(DeviceStatus.voltaro.supply_limit_ma, "A").text);
 }
 
 void DrawLockCaption() {
   const bool locked = SupplyLocked();
-  SetTextStyle(2, locked ? 0xF800 : kCaption, 0x0000);
+  SetTextStyle(kFont8x16, locked ? 0xF800 : kCaption, 0x0000);
   GuiDrawState.HanziSize = 5;
   GuiDrawString(408, 212, SupplyText(locked ? kTextVolLockCaption : kTextVolSetCaption));
 }
@@ -144,7 +144,7 @@ void Draw() {
 }
 
 void RefreshReadings() {
-  SetTextStyle(5, 0xFFFF, kCell);
+  SetTextStyle(kFont12x24, 0xFFFF, kCell);
   const ChannelReading usb = ReadChannel(SimReadings.usb1_out);
   if (ReadingCache.Changed(SupplyReading::kUsb1Millivolts, usb.millivolts)) {
     GuiDrawString(407, 50, Milli4(usb.millivolts, "V").text);

@@ -40,14 +40,14 @@ void DrawBands() {
 }
 
 void DrawTitles() {
-  SetTextStyle(2, 0xFFFF, kBandLine);
+  SetTextStyle(kFont8x16, 0xFFFF, kBandLine);
   GuiDrawState.HanziSize = 5;
   GuiDrawString(DeviceStatus.language == 0 ? 364 : 360, 44, SupplyText(kTextStartSetHeader));
   GuiDrawGrayImage(8, 6, SupplyTitleEmblem, 0xC000, kBand, 0);
   GuiDrawState.BackColor = kBand;
   GuiDrawString(100, 8, SupplyText(kTextStartTitle));
   DrawBuzzerIcon(440, 8, kBand);
-  SetTextStyle(2, 0xC610, kBand);
+  SetTextStyle(kFont8x16, 0xC610, kBand);
   GuiDrawString(400, 296, SupplyText(kTextStartMenuHint));
   GuiDrawState.ForeColor = 0xFE1F;
   for (int k = 0; k < 3; ++k) {
@@ -81,7 +81,7 @@ void DrawLock() {
 }
 
 void DrawMemories() {
-  SetTextStyle(2, 0xFFF8, kBand);
+  SetTextStyle(kFont8x16, 0xFFF8, kBand);
   for (int k = 0; k < 3; ++k) {
     const SupplyUserSet& set = DeviceStatus.voltaro.supply_user_sets[k];
     GuiDrawState.ForeColor = 0xFFF8;

@@ -65,7 +65,7 @@ void DrawTitleBand() {
   }
   LcdHLine(0, 20, 480, 0x2945);
   LcdHLine(0, 21, 480, 0x0000);
-  SetTextStyle(2, 0xFFFF, 0x0000);
+  SetTextStyle(kFont8x16, 0xFFFF, 0x0000);
   GuiDrawState.HanziSize = 5;
   GuiDrawStringTransparent(20, 3, SupplyText(kTextEnergyTitle));
 }
@@ -79,10 +79,10 @@ void DrawPanel(const OutputPanel& p) {
   LcdFillRect(60, p.box_y, 360, p.box_height, 0x0000);
   LcdFillRect(180, p.name_y, 120, 26, 0x2100);
   GuiDrawRect(180, p.name_y, 120, 26, 0xDEFB);
-  SetTextStyle(5, 0x87F0, 0x2100);
+  SetTextStyle(kFont12x24, 0x87F0, 0x2100);
   GuiDrawState.HanziSize = 16;
   GuiDrawString(192, U16(p.name_y + 1), SupplyText(p.name));
-  SetTextStyle(5, 0xFFFF, 0x0000);
+  SetTextStyle(kFont12x24, 0xFFFF, 0x0000);
   const auto second = U16(p.caption_y + 22);
   GuiDrawString(62, p.caption_y, "U:");
   GuiDrawString(320, p.caption_y, "P:");
@@ -102,10 +102,10 @@ void Draw() {
   DrawTitleBand();
   for (int i = 0; i < 3; ++i) DrawPanel(Panels()[i]);
   LcdFillRect(0, 300, 480, 20, kBar);
-  SetTextStyle(2, 0x8010, kBar);
+  SetTextStyle(kFont8x16, 0x8010, kBar);
   GuiDrawState.HanziSize = 5;
   GuiDrawString(DeviceStatus.language == 0 ? 316 : 380, 302, SupplyText(kTextClearHint));
-  SetTextStyle(2, 0x8410, 0x0000);
+  SetTextStyle(kFont8x16, 0x8410, 0x0000);
   GuiDrawString(64, 264, SupplyText(kTextVoltSet));
   GuiDrawString(274, 264, SupplyText(kTextCurrMax));
   DrawSetValues();
@@ -136,7 +136,7 @@ void RefreshPanel(const OutputPanel& p) {
 
 void Refresh(kit::Ticks ticks) {
   if (!ticks.Has(kit::kTickSupply100ms)) return;
-  SetTextStyle(5, 0xFFFF, 0x0000);
+  SetTextStyle(kFont12x24, 0xFFFF, 0x0000);
   for (int i = 0; i < 3; ++i) RefreshPanel(Panels()[i]);
   DrawRegulationIndicator(SimReadings.main_out.milliamps, {8, 300, 32, 302, kBar});
 }

@@ -46,7 +46,7 @@ RowText RowValueText(int row) {
 }
 
 void DrawRowTexts(int row, std::uint16_t back) {
-  SetTextStyle(2, 0x0000, back);
+  SetTextStyle(kFont8x16, 0x0000, back);
   GuiDrawString(16, RowY(row), SupplyText(row == 0 ? kTextPresentSet : kTextUserSet1 + row - 1));
   GuiDrawString(160, RowY(row), RowValueText(row).text);
 }
@@ -60,7 +60,7 @@ void DrawEditedField() {
   const std::uint16_t value = voltage ? v.millivolts : v.milliamps;
   char text[16];
   std::snprintf(text, sizeof text, "%2d.%d", value / 1000, value / 100 % 10);
-  SetTextStyle(2, 0x0000, kHighlight);
+  SetTextStyle(kFont8x16, 0x0000, kHighlight);
   GuiDrawString(FieldX(voltage), RowY(row), text);
   LcdFillRect(FieldX(voltage), U16(70 + 40 * row), 40, 4, 0x0010);
 }
@@ -78,7 +78,7 @@ void DrawSelectedRow() {
   LcdVLine(140, 40, 240, kRule);
   if (!PresetsState.editing) return;
   LcdFillRect(160, RowY(row), 320, 16, kHighlight);
-  SetTextStyle(2, 0x07E0, kHighlight);
+  SetTextStyle(kFont8x16, 0x07E0, kHighlight);
   GuiDrawString(160, RowY(row), RowValueText(row).text);
   DrawEditedField();
 }
@@ -90,10 +90,10 @@ void Draw() {
   LcdFillRect(0, 280, 480, 40, mode.footer);
   LcdFillRect(0, 40, 480, 240, 0xFFFF);
   for (int b = 0; b <= 7; ++b) LcdHLine(0, U16(40 + 40 * b), 480, kRule);
-  SetTextStyle(2, 0xFFFF, mode.header);
+  SetTextStyle(kFont8x16, 0xFFFF, mode.header);
   GuiDrawString(40, 10, SupplyText(mode.title));
   GuiDrawBitmap(6, 6, kSupplyToolsBitmap.data(), 1, 1);
-  SetTextStyle(2, 0x07FF, mode.footer);
+  SetTextStyle(kFont8x16, 0x07FF, mode.footer);
   GuiDrawBitmap(12, 290, kSupplyLeftArrowBitmap.data(), 1, 0);
   GuiDrawBitmap(212, 290, kSupplyToolsBitmap.data(), 1, 1);
   GuiDrawBitmap(272, 290, kSupplyUpArrowBitmap.data(), 1, 0);

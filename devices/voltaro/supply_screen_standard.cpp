@@ -46,7 +46,7 @@ void DrawBarGraphFrame() {
     LcdHLine(static_cast<std::uint16_t>(63 - e), static_cast<std::uint16_t>(180 + 3 * e),
              static_cast<std::uint16_t>(356 + 2 * e), shade);
   }
-  SetTextStyle(2, 0xC618, 0x0000);
+  SetTextStyle(kFont8x16, 0xC618, 0x0000);
   GuiDrawStringTransparent(44, 184, "0");
   GuiDrawStringTransparent(44, 200, "0");
   GuiDrawStringTransparent(430, 184, "6A");
@@ -69,7 +69,7 @@ void DrawEmbossed(std::uint16_t x, std::uint16_t y, const char* text, std::uint1
 }
 
 void DrawVoltageLabel() {
-  GuiDrawState.FontId = 5;
+  GuiDrawState.FontId = kFont12x24;
   GuiDrawState.HanziSize = 16;
   const bool locked = SupplyLocked();
   DrawEmbossed(2, 242, SupplyText(locked ? kTextVolLock : kTextSetVolt), locked ? 0x2104 : kEmbossBottom);
@@ -88,7 +88,7 @@ void DrawLowerPanel() {
 }
 
 void DrawMemories() {
-  SetTextStyle(2, 0x2118, kPanel);
+  SetTextStyle(kFont8x16, 0x2118, kPanel);
   for (int k = 0; k < 3; ++k) {
     const SupplyUserSet& set = DeviceStatus.voltaro.supply_user_sets[k];
     GuiDrawState.ForeColor = 0x2118;
@@ -104,7 +104,7 @@ void DrawBottomBar() {
   LcdHLine(0, 319, 480, 0x4208);
   LcdHLine(0, 300, 480, 0x4208);
   for (std::uint16_t x = 120; x <= 360; x += 120) LcdVLine(x, 300, 18, 0x4208);
-  SetTextStyle(2, 0x001F, kPanel);
+  SetTextStyle(kFont8x16, 0x001F, kPanel);
   GuiDrawState.HanziSize = 5;
   for (int d = 1; d <= 3; ++d) {
     char label[8];
@@ -147,7 +147,7 @@ void DrawBar(std::uint16_t y, int length, std::uint16_t color) {
 
 void Refresh(kit::Ticks ticks) {
   if (!ticks.Has(kit::kTickSupply100ms)) return;
-  SetTextStyle(5, 0xFFFF, 0x2965);
+  SetTextStyle(kFont12x24, 0xFFFF, 0x2965);
   const ChannelReading usb = ReadChannel(SimReadings.usb1_out);
   if (ReadingCache.Changed(SupplyReading::kUsb1Millivolts, usb.millivolts)) {
     GuiDrawNumStripUnit12(120, 279, Milli4(usb.millivolts, "V").text, NumStripUnit12, 0xF800);
