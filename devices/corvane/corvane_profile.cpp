@@ -1,14 +1,19 @@
 #include "devices/corvane/corvane_profile.h"
 
-#include "devices/common/placeholder_screen.h"
+#include "devices/corvane/port_monitor.h"
 #include "runtime/device_status.h"
 
 namespace corvane {
 namespace {
 
-constexpr std::uint16_t kAccent = 0x07E0;
+// The short killer's set points, which this device sets as well.
+void SetStartValues() {
+  DeviceStatus.set_millivolts = 5000;
+  DeviceStatus.set_milliamps = 6000;
+}
 
-void RunNextRoutine(RoutineCursor&) { kit::RunPlaceholderScreen(kAccent); }
+// The monitor returns only when the task is stopped or restarted.
+void RunNextRoutine(RoutineCursor& cursor) { cursor.last_result = PortMonitor(); }
 
 }  // namespace
 }  // namespace corvane
@@ -20,6 +25,7 @@ const DeviceProfile& CorvaneProfile() {
     .lcd_height = 240,
     .runs_device_init = true,
     .leave_request = &DeviceStatus.restart_request,
+    .set_start_values = corvane::SetStartValues,
     .run_next_routine = corvane::RunNextRoutine,
   };
   return profile;
