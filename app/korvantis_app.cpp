@@ -5,7 +5,7 @@
 CKorvantisApp::CKorvantisApp(int& argc, char** argv) : QApplication(argc, argv) {
   setApplicationName(QStringLiteral("Korvantis"));
   setApplicationVersion(QStringLiteral(KORVANTIS_VERSION));
-  setDesktopFileName(QStringLiteral("korvantis"));
+  setDesktopFileName(QStringLiteral("org.korvantis.Korvantis"));
 }
 
 int CKorvantisApp::InitInstance() {

@@ -1,6 +1,10 @@
+#include "app/command_line.h"
 #include "app/korvantis_app.h"
 
 int main(int argc, char** argv) {
+  CKorvantisCommandLine command_line;
+  if (const auto answered = command_line.AnswerEarly(argc, argv)) return *answered;
   CKorvantisApp app(argc, argv);
+  if (const auto rejected = command_line.RejectUnknown(app.arguments())) return *rejected;
   return app.InitInstance();
 }

@@ -1,0 +1,48 @@
+#include "app/command_line.h"
+
+#include <QCoreApplication>
+#include <cstdio>
+
+CKorvantisCommandLine::CKorvantisCommandLine()
+    : m_help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Displays this help.")),
+      m_version({QStringLiteral("v"), QStringLiteral("version")}, QStringLiteral("Displays version information.")) {
+  m_parser.setApplicationDescription(QStringLiteral(
+      "Bench companion for USB bench instruments: instrument screens on the desktop, box status and firmware "
+      "update.\nQt's own options such as -platform and -style are accepted as well."));
+  // Qt's options are single words after one dash; read ours the same way.
+  m_parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+  m_parser.addOption(m_help);
+  m_parser.addOption(m_version);
+}
+
+std::optional<int> CKorvantisCommandLine::AnswerEarly(int argc, char** argv) {
+  // A core application object connects to no display; the help text takes
+  // the program's name from it.
+  int probe_argc = argc;
+  const QCoreApplication probe(probe_argc, argv);
+  // Qt's options are still among the arguments here and count as unknown
+  // until QApplication has taken them; only the answers matter now.
+  m_parser.parse(probe.arguments());
+  if (m_parser.isSet(m_help)) {
+    std::fputs(qPrintable(m_parser.helpText()), stdout);
+    return 0;
+  }
+  if (m_parser.isSet(m_version)) {
+    std::printf("Korvantis %s\n", KORVANTIS_VERSION);
+    return 0;
+  }
+  return std::nullopt;
+}
+
+std::optional<int> CKorvantisCommandLine::RejectUnknown(const QStringList& arguments) {
+  QString complaint;
+  if (!m_parser.parse(arguments)) {
+    complaint = m_parser.errorText();
+  } else if (!m_parser.positionalArguments().isEmpty()) {
+    complaint = QStringLiteral("Unexpected argument '%1'.").arg(m_parser.positionalArguments().constFirst());
+  } else {
+    return std::nullopt;
+  }
+  std::fprintf(stderr, "korvantis: %s\nTry 'korvantis --help'.\n", qPrintable(complaint));
+  return 2;
+}
