@@ -6,7 +6,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "app/app_language.h"
+#include "pages/app_language.h"
 #include "pages/host_art.h"
 
 namespace {

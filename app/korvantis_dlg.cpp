@@ -14,7 +14,7 @@
 #include <thread>
 
 #include "app/about_dlg.h"
-#include "app/app_language.h"
+#include "pages/app_language.h"
 #include "app/caption_bar.h"
 #include "app/nav_button.h"
 #include "app/qt_host_ui.h"
@@ -294,6 +294,9 @@ void CKorvantisDlg::mousePressEvent(QMouseEvent* event) {
 
 // Window timers do not outlive the window.
 void CKorvantisDlg::done(int result) {
+  // Leaving the window leaves its page: a bench command still running ends
+  // here, while the host it reports to is alive.
+  if (CSAPrefsSubDlg* shown = Page(current_page_)) shown->HideFromFrame();
   timer_100ms_.stop();
   timer_20ms_.stop();
   QDialog::done(result);

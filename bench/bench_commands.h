@@ -4,10 +4,12 @@
 #include <cstdint>
 #include <string>
 
+#include "bench/bench_runner.h"
 #include "bench/com_port.h"
 
 // The four developer commands of the Corvane page. Each runs on the calling
-// (window) thread until it is done and reports through Host() message boxes.
+// thread (a BenchRunner worker in the window) until it is done and reports
+// through Host() message boxes.
 
 // Button 1097 "Test1": shows the two CRC-8 results of kTest1Vector, then the
 // framed tail of the vector in hex.
@@ -16,8 +18,10 @@ void RunTest1();
 // the 160 KiB image zzz_08.bin.
 void RunReadSyscfg();
 // Button 1099 "syscfg1": asks for a file and captures into it what the device
-// on COM4 prints for its two dump commands. Tests pass another terminal.
-void RunSyscfg1(const std::string& com4_device = ComPortPath(4));
+// on COM4 prints for its two dump commands, counting the bytes in
+// `progress`. A stop request ends the capture at once, keeping every byte
+// taken until then. Tests pass another terminal.
+void RunSyscfg1(BenchProgress& progress, const std::string& com4_device = ComPortPath(4));
 // Button 1100 "Algo": exercises the block memory routines and writes the pool
 // control block to buffer.bin in the working directory.
 void RunAlgo();

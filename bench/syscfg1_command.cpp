@@ -27,7 +27,9 @@ std::span<const std::uint8_t> Bytes(std::string_view text) {
   return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
 }
 
-void CaptureBlock(CComPort& port, std::FILE* file, std::size_t block) {
+// A console that never pauses would keep a block going for ever: a stop
+// request ends it once the bytes in hand are written.
+void CaptureBlock(CComPort& port, std::FILE* file, std::size_t block, BenchProgress& progress) {
   std::fwrite(kMarkers[block].data(), 1, kMarkers[block].size(), file);
   port.WritePort(Bytes(kDumpCommands[block]));
   std::array<std::uint8_t, kRoundBytes> buffer;
@@ -38,13 +40,15 @@ void CaptureBlock(CComPort& port, std::FILE* file, std::size_t block) {
       if (buffer[i] == '\n') buffer[i] = ' ';
     }
     std::fwrite(buffer.data(), 1, got, file);
+    progress.AddBytes(got);
+    if (progress.StopRequested()) break;
     std::this_thread::sleep_for(kQuietPause);
   }
 }
 
 }  // namespace
 
-void RunSyscfg1(const std::string& com4_device) {
+void RunSyscfg1(BenchProgress& progress, const std::string& com4_device) {
   constexpr std::array<HostUi::FileFilter, 2> kFilters{{
       {"TXT(*.txt)", "*.txt"},
       {"All files (*.*)", "*.*"},
@@ -72,7 +76,9 @@ void RunSyscfg1(const std::string& com4_device) {
     Host().ShowMessage("Can't create " + *name + "!", HostUi::MessageKind::kError);
     return;
   }
-  for (std::size_t block = 0; block < std::size(kMarkers); ++block) CaptureBlock(*port, file, block);
+  for (std::size_t block = 0; block < std::size(kMarkers) && !progress.StopRequested(); ++block) {
+    CaptureBlock(*port, file, block, progress);
+  }
   std::fflush(file);
   std::fclose(file);
   port->ClosePort();

@@ -137,6 +137,8 @@ void CDevicePage::StopRunningTask() {
 }
 
 void CDevicePage::OnHidden() {
+  stopping_task.store(true, std::memory_order_release);
+  StopPageWork();
   StopRunningTask();
   // A frame the page never got to show would hold back the next task's
   // first frames; the surface itself keeps the picture.

@@ -57,6 +57,9 @@ class CDevicePage : public CSAPrefsSubDlg {
  protected:
   // A click of a key or knob part; posts its click code.
   virtual void OnKeyClicked(const PageKey& key);
+  // Ends work of the page's own besides its task (bench commands) before the
+  // page is hidden; message boxes it asks for meanwhile are given up.
+  virtual void StopPageWork() {}
   void OnShown() override;
   void OnHidden() override;
 

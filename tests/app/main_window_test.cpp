@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/app_language.h"
+#include "pages/app_language.h"
 #include "app/caption_bar.h"
 #include "app/korvantis_dlg.h"
 #include "app/nav_button.h"

@@ -1,4 +1,4 @@
-#include "app/app_language.h"
+#include "pages/app_language.h"
 
 #include <atomic>
 
