@@ -42,14 +42,17 @@ void PaintBumpEdge(QPainter& painter, const QRect& r, const QPalette& palette) {
 QRect Corners(int left, int top, int right, int bottom) { return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)); }
 
 // The LCD frame with the key colour made transparent, as the page shows it.
-QImage FrameImage(const SurfacePixel* pixels, int width, int height) {
-  QImage image(width, height, QImage::Format_ARGB32);
+// Premultiplied, since every pixel is either opaque or fully clear: Qt draws
+// that format without converting it first. Reuses `image` when it fits.
+void CopyFrame(const SurfacePixel* pixels, int width, int height, QImage& image) {
+  if (image.width() != width || image.height() != height) {
+    image = QImage(width, height, QImage::Format_ARGB32_Premultiplied);
+  }
   for (int y = 0; y < height; ++y) {
     auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
     const SurfacePixel* src = pixels + static_cast<std::size_t>(y) * width;
     for (int x = 0; x < width; ++x) row[x] = src[x] == kLcdKeyColor ? 0u : (0xFF000000u | src[x]);
   }
-  return image;
 }
 
 }  // namespace
@@ -143,6 +146,9 @@ void CDevicePage::OnHidden() {
   // A frame the page never got to show would hold back the next task's
   // first frames; the surface itself keeps the picture.
   handoff_.Take([](const SurfacePixel*, int, int) {});
+  // The next visit starts a new run: its first frame, not this one, ends
+  // the bare bezel.
+  shown_frame_ = QImage();
 }
 
 void CDevicePage::paintEvent(QPaintEvent* event) {
@@ -188,13 +194,12 @@ void CDevicePage::PaintGroupFrames(QPainter& painter) {
   }
 }
 
-// The LCD shows only what the task presents: a repaint without a new frame
-// leaves the bezel until the next one.
+// The LCD shows what the task presented last; before its first frame, the
+// bezel.
 void CDevicePage::PaintLcdFrame(QPainter& painter, const QRect& dirty) {
   if (!dirty.intersects(lcd_rect())) return;
-  handoff_.Take([&](const SurfacePixel* pixels, int width, int height) {
-    painter.drawImage(layout_.lcd_origin, FrameImage(pixels, width, height));
-  });
+  handoff_.Take([&](const SurfacePixel* pixels, int width, int height) { CopyFrame(pixels, width, height, shown_frame_); });
+  if (!shown_frame_.isNull()) painter.drawImage(layout_.lcd_origin, shown_frame_);
 }
 
 void CDevicePage::mousePressEvent(QMouseEvent* event) {
