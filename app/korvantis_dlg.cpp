@@ -164,6 +164,7 @@ void CKorvantisDlg::CreateNavigation() {
     CNavButton* button = make_button(pages_[static_cast<std::size_t>(index)].nav, 25 * (index + 1));
     if (index == kCalidorPage) button->SetSelectedColor(button_face);
     connect(button, &QAbstractButton::clicked, this, [this, index] { SelectPage(index); });
+    button->setToolTip(QStringLiteral("Ctrl+%1").arg(index + 1));
     nav_buttons_[static_cast<std::size_t>(index)] = button;
   }
   CNavButton* exit = make_button(kExitButton, 292);
@@ -192,6 +193,11 @@ void CKorvantisDlg::CreateShortcuts() {
     connect(key, &QShortcut::activated, this, [this, n] {
       if (CSAPrefsSubDlg* shown = Page(current_page_)) shown->PressFunctionKey(n);
     });
+  }
+  // Ctrl+1 to Ctrl+7 click the navigation buttons, top to bottom.
+  for (int index = 0; index < kPageCount; ++index) {
+    auto* key = new QShortcut(QKeySequence(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_1 + index)), this);
+    connect(key, &QShortcut::activated, this, [this, index] { nav_buttons_[static_cast<std::size_t>(index)]->click(); });
   }
 }
 

@@ -1,5 +1,9 @@
 #include "pages/device_page.h"
 
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -9,7 +13,9 @@
 #include <QWheelEvent>
 #include <atomic>
 
+#include "pages/app_language.h"
 #include "pages/host_art.h"
+#include "pages/lcd_picture.h"
 #include "pages/tra_button.h"
 #include "runtime/key_queue.h"
 
@@ -64,6 +70,18 @@ void CopyFrame(const SurfacePixel* pixels, int width, int height, QImage& image)
   image.reinterpretAsFormat(clear_pixels != 0 ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
 }
 
+// What presses a key from the keyboard, or that a knob turns with the wheel.
+QString KeyToolTip(const PageKey& key) {
+  if (key.knob != 0) {
+    return HostText("Knob: turn it with the mouse wheel, press it with a click",
+                    "旋钮：用鼠标滚轮旋转，单击按下");
+  }
+  const QString name = QString::fromUtf8(key.caption).trimmed();
+  if (key.function_key == 0) return name;
+  const QString function_key = QStringLiteral("F%1").arg(key.function_key);
+  return name.isEmpty() ? function_key : QStringLiteral("%1 (%2)").arg(name, function_key);
+}
+
 }  // namespace
 
 CDevicePage::CDevicePage(DevicePageLayout layout, const DeviceProfile& profile, QWidget* parent)
@@ -83,6 +101,7 @@ CDevicePage::CDevicePage(DevicePageLayout layout, const DeviceProfile& profile, 
   hold_timer_.setTimerType(Qt::PreciseTimer);
   connect(&hold_timer_, &QTimer::timeout, this, &CDevicePage::OnHoldTick);
   CreateKeys();
+  CreateLcdMenu();
 }
 
 CDevicePage::~CDevicePage() {
@@ -100,6 +119,7 @@ void CDevicePage::CreateKeys() {
     button->setText(QString::fromUtf8(key.caption));
     button->LoadImages(key.image, key.frame_width, key.frame_height);
     button->SetCursorResource(kHandCursorResource);
+    button->setToolTip(KeyToolTip(key));
     connect(button, &QAbstractButton::clicked, this, [this, id = key.control_id] { OnKeyClicked(*FindKey(id)); });
     RegisterPlainControl(key.control_id, button);
     buttons_.push_back(button);
@@ -221,6 +241,40 @@ void CDevicePage::PaintLcdFrame(QPainter& painter, const QRect& dirty) {
   if (!dirty.intersects(lcd_rect())) return;
   handoff_.Take([&](const SurfacePixel* pixels, int width, int height) { CopyFrame(pixels, width, height, shown_frame_); });
   if (!shown_frame_.isNull()) painter.drawImage(layout_.lcd_origin, shown_frame_);
+}
+
+void CDevicePage::CreateLcdMenu() {
+  lcd_menu_ = new QMenu(this);
+  QAction* save = lcd_menu_->addAction(HostText("Save LCD picture...", "保存 LCD 图片..."), this, [this] {
+    const QImage picture = LcdPicture();
+    if (!picture.isNull()) SaveLcdPictureAs(this, picture, QString::fromUtf8(profile_.name));
+  });
+  QAction* copy = lcd_menu_->addAction(HostText("Copy LCD picture", "复制 LCD 图片"), this, [this] {
+    const QImage picture = LcdPicture();
+    if (!picture.isNull()) QGuiApplication::clipboard()->setImage(ScaledLcdPicture(picture, 1));
+  });
+  // Nothing to take a picture of before the first frame.
+  connect(lcd_menu_, &QMenu::aboutToShow, this, [this, save, copy] {
+    save->setEnabled(!shown_frame_.isNull());
+    copy->setEnabled(!shown_frame_.isNull());
+  });
+}
+
+void CDevicePage::AddLcdMenuEntry(const char* english, const char* chinese, std::function<void()> run) {
+  if (lcd_menu_->actions().size() == 2) lcd_menu_->addSeparator();
+  lcd_menu_->addAction(HostText(english, chinese), this, std::move(run));
+}
+
+void CDevicePage::contextMenuEvent(QContextMenuEvent* event) {
+  if (!lcd_rect().contains(event->pos())) return CSAPrefsSubDlg::contextMenuEvent(event);
+  lcd_menu_->exec(event->globalPos());
+}
+
+QImage CDevicePage::LcdPicture() {
+  if (shown_frame_.isNull()) return {};
+  QImage picture(lcd_rect().size(), QImage::Format_RGB32);
+  render(&picture, QPoint(), QRegion(lcd_rect()), QWidget::DrawWindowBackground);
+  return picture;
 }
 
 void CDevicePage::mousePressEvent(QMouseEvent* event) {

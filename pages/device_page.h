@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QTimer>
+#include <functional>
 #include <vector>
 
 #include "pages/page_key.h"
@@ -12,6 +13,7 @@
 #include "runtime/virtual_lcd.h"
 
 class CTraButton;
+class QMenu;
 
 // The dark surround painted under the LCD on every repaint.
 enum class Bezel {
@@ -46,6 +48,12 @@ class CDevicePage : public CSAPrefsSubDlg {
   int held_control() const { return held_control_; }
   void PressFunctionKey(int number) override;
 
+  // The LCD exactly as the page shows it, one pixel per LCD pixel; null
+  // before the task's first frame.
+  QImage LcdPicture();
+  // The LCD's context menu: the picture entries, then the instrument's own.
+  QMenu* lcd_menu() const { return lcd_menu_; }
+
   // The page whose task is running, if any. Read from any thread.
   static CDevicePage* RunningTaskPage();
   // True while the UI thread waits for a task to end: nothing asked of the
@@ -68,11 +76,16 @@ class CDevicePage : public CSAPrefsSubDlg {
   void mouseReleaseEvent(QMouseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
+  // Adds an entry of the instrument's own to the LCD's context menu.
+  void AddLcdMenuEntry(const char* english, const char* chinese, std::function<void()> run);
+  void contextMenuEvent(QContextMenuEvent* event) override;
+
   // Further controls (radio buttons, bench buttons) join the press watch.
   void RegisterPlainControl(int control_id, QWidget* control);
 
  private:
   void CreateKeys();
+  void CreateLcdMenu();
   void PaintBezel(QPainter& painter);
   void PaintGroupFrames(QPainter& painter);
   void PaintLcdFrame(QPainter& painter, const QRect& dirty);
@@ -92,6 +105,7 @@ class CDevicePage : public CSAPrefsSubDlg {
   // left, so that a repaint between two frames never shows the bare bezel.
   QImage shown_frame_;
   std::vector<CTraButton*> buttons_;
+  QMenu* lcd_menu_ = nullptr;
   QTimer hold_timer_;
   int held_control_ = 0;
   int wheel_remainder_ = 0;

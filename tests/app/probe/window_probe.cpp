@@ -4,7 +4,9 @@
 //
 //   window_probe shot FILE.png
 //   window_probe painted START_NS CHECK...   prints "painted_ms=N"
-//   window_probe click X Y CHECK...          prints "shown_ms=N"
+//   window_probe click X Y CHECK...          prints "shown_ms=N", then fails
+//                                            if a check stops holding within
+//                                            300 ms (a flickering page)
 //
 // START_NS is when the program was started, in nanoseconds of the real-time
 // clock (date +%s%N); X Y is where to click, in window coordinates. The wait
@@ -35,6 +37,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr auto kTimeout = std::chrono::seconds(20);
+constexpr auto kSteadyWatch = std::chrono::milliseconds(300);
 const char* kWindowTitle = "Korvantis";
 
 struct Found {
@@ -188,7 +191,19 @@ int Click(Display* display, int x, int y, const std::vector<Check>& checks) {
     std::fprintf(stderr, "the page did not show in time\n");
     return 1;
   }
-  std::printf("shown_ms=%lld\n", MillisSince(start));
+  const long long shown_ms = MillisSince(start);
+  // Once shown, the page must stay so: an LCD that falls back to its bare
+  // bezel between two frames flickers.
+  const auto shown = Clock::now();
+  std::string seen;
+  while (Clock::now() - shown < kSteadyWatch) {
+    if (!Holds(display, *window, checks, seen)) {
+      std::fprintf(stderr, "the page fell back %lld ms after it showed; seen:%s\n", MillisSince(shown), seen.c_str());
+      return 1;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  std::printf("shown_ms=%lld\n", shown_ms);
   return 0;
 }
 
