@@ -34,7 +34,8 @@ std::string InstalledDataFolder() {
 std::vector<std::string> DefaultFirmwareFolders() {
   std::vector<std::string> folders;
   if (const std::string user = UserDataHome(); !user.empty()) folders.push_back(user + kSubfolder);
-  if (const std::string installed = InstalledDataFolder(); !installed.empty()) folders.push_back(installed + kSubfolder);
+  if (const std::string installed = InstalledDataFolder(); !installed.empty())
+    folders.push_back(installed + kSubfolder);
   return folders;
 }
 

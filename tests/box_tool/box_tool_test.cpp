@@ -112,15 +112,35 @@ TEST_F(BoxToolTest, StatusTellsModeAndModelOrWhyNot) {
       {"application", SimBoxConfig::ForModel(0x105, 1), std::nullopt, false, 0, "Online\nmodel 0x105\n", {}},
       {"boot loader", SimBoxConfig::ForModel(0x402, 0), std::nullopt, false, 0, "Boot Mode\nmodel 0x402\n", {}},
       {"unknown mode", SimBoxConfig::ForModel(0x113, 2), std::nullopt, false, 0, "mode 2\nmodel 0x113\n", {}},
-      {"no identification", SimBoxConfig::ForModel(0x113, 1), SimFault{BOX_CMD_IDENT, 1, SimFaultAction::kNoReply},
-       false, 0, "Online\nmodel unknown\n", {}},
+      {"no identification",
+       SimBoxConfig::ForModel(0x113, 1),
+       SimFault{BOX_CMD_IDENT, 1, SimFaultAction::kNoReply},
+       false,
+       0,
+       "Online\nmodel unknown\n",
+       {}},
       {"no box", std::nullopt, std::nullopt, false, 3, "", {"No box found."}},
-      {"the window holds it", SimBoxConfig::ForModel(0x105, 1), std::nullopt, true, 3, "",
+      {"the window holds it",
+       SimBoxConfig::ForModel(0x105, 1),
+       std::nullopt,
+       true,
+       3,
+       "",
        {"The box is in use by another program, such as the Korvantis window; close it and try again."}},
-      {"greeting unanswered", SimBoxConfig::ForModel(0x105, 1), SimFault{BOX_CMD_HELLO, 1, SimFaultAction::kNoReply},
-       false, 1, "", {"The box did not answer its greeting."}},
-      {"greeting not sent", SimBoxConfig::ForModel(0x105, 1), SimFault{BOX_CMD_HELLO, 1, SimFaultAction::kRefuseWrite},
-       false, 1, "", {"status:5", "Send command <<BOX_CMD_HELLO>> fail!"}},
+      {"greeting unanswered",
+       SimBoxConfig::ForModel(0x105, 1),
+       SimFault{BOX_CMD_HELLO, 1, SimFaultAction::kNoReply},
+       false,
+       1,
+       "",
+       {"The box did not answer its greeting."}},
+      {"greeting not sent",
+       SimBoxConfig::ForModel(0x105, 1),
+       SimFault{BOX_CMD_HELLO, 1, SimFaultAction::kRefuseWrite},
+       false,
+       1,
+       "",
+       {"status:5", "Send command <<BOX_CMD_HELLO>> fail!"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -221,8 +241,8 @@ TEST_F(BoxToolTest, FlashTakesAnOnlineBoxThroughItsBootLoaderAndBackOnline) {
     EXPECT_TRUE(HasLine(run.err, "Flash Progress...1/" + std::to_string(c.pages)));
     EXPECT_TRUE(HasLine(run.err, "Flash complete,Reconnecting..."));
     // The bar ends full and on a line of its own, before the final status.
-    const std::string full = "[" + std::string(40, '#') + "] 100% " + std::to_string(c.pages) + "/" +
-                             std::to_string(c.pages) + "\n";
+    const std::string full =
+        "[" + std::string(40, '#') + "] 100% " + std::to_string(c.pages) + "/" + std::to_string(c.pages) + "\n";
     EXPECT_NE(run.out.find(full), std::string::npos) << run.out;
     EXPECT_TRUE(run.out.ends_with("\nOnline\nmodel 0x" + std::string(c.model == 0x105 ? "105" : "401") + "\n"))
         << run.out;

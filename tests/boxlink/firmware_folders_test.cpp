@@ -1,3 +1,5 @@
+#include "boxlink/firmware_folders.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -7,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "boxlink/firmware_folders.h"
 #include "boxlink/firmware_image.h"
 #include "boxlink/mervox_box.h"
 #include "sim_bus_fixture.h"

@@ -353,7 +353,8 @@ TEST_F(LinkControllerTest, StoppingAnUpdateEndsItAtTheNextPageBoundary) {
     }
     EXPECT_EQ(sim.flash().programmed(), (std::vector<std::uint32_t>{c.base, c.base + c.page}))
         << "the page begun was finished, and no other";
-    EXPECT_EQ(sim.flash().Read(c.base, 2 * c.page), std::vector<std::uint8_t>(image.begin(), image.begin() + 2 * c.page));
+    EXPECT_EQ(sim.flash().Read(c.base, 2 * c.page),
+              std::vector<std::uint8_t>(image.begin(), image.begin() + 2 * c.page));
     EXPECT_EQ(Count(sim, BOX_CMD_QUIT), 0);
     EXPECT_EQ(sim.mode(), 0) << "the box stays in its boot loader";
     bus.Unplug(sim);

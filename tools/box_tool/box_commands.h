@@ -9,9 +9,9 @@ class TerminalHost;
 
 // Exit codes of korvantis-box.
 constexpr int kExitDone = 0;
-constexpr int kExitFailed = 1;     // the box did not do what was asked, or the update failed
-constexpr int kExitUsage = 2;      // the command line was wrong
-constexpr int kExitNoBox = 3;      // no box found, or another program holds it
+constexpr int kExitFailed = 1;  // the box did not do what was asked, or the update failed
+constexpr int kExitUsage = 2;   // the command line was wrong
+constexpr int kExitNoBox = 3;   // no box found, or another program holds it
 
 // The commands, each on its own MervoxBox. What they find goes to `out`,
 // why they fail (and every line of a flow) to the host's error stream.

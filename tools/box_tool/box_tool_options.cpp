@@ -34,7 +34,8 @@ BoxToolOptions ParseBoxToolOptions(std::span<const std::string_view> args) {
       return options;
     }
     if (arg == kSimulatedOption || arg.starts_with(std::string(kSimulatedOption) + "=")) {
-      const std::string_view value = arg.size() > kSimulatedOption.size() ? arg.substr(kSimulatedOption.size() + 1) : "";
+      const std::string_view value =
+          arg.size() > kSimulatedOption.size() ? arg.substr(kSimulatedOption.size() + 1) : "";
       options.simulated = ParseSimulatedBox(value);
       if (!options.simulated) {
         return refuse("'" + std::string(value) + "' is no simulated box; give MODEL,MODE such as 0x105,app");

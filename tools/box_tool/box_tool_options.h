@@ -12,9 +12,9 @@ enum class BoxToolCommand { kNone, kHelp, kVersion, kList, kStatus, kBoot, kFlas
 // What korvantis-box was asked to do.
 struct BoxToolOptions {
   BoxToolCommand command = BoxToolCommand::kNone;
-  std::optional<std::string> image;                // flash --image FILE
-  std::optional<SimulatedBoxChoice> simulated;     // --simulated-box[=MODEL,MODE]
-  std::string error;                               // why the command line was refused; empty when fine
+  std::optional<std::string> image;             // flash --image FILE
+  std::optional<SimulatedBoxChoice> simulated;  // --simulated-box[=MODEL,MODE]
+  std::string error;                            // why the command line was refused; empty when fine
 };
 
 // The arguments after the program's name.
