@@ -1,5 +1,6 @@
 #include "app/korvantis_dlg.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
@@ -265,6 +266,8 @@ bool CKorvantisDlg::ConfirmCloseDuringUpdate() {
   ask.setInformativeText(HostText("Close anyway? The update stops after the page being written; "
                                   "update the box again afterwards.",
                                   "仍要关闭吗？更新会在当前页写完后停止，之后请重新更新设备。"));
+  ask.button(QMessageBox::Yes)->setText(HostText("&Yes", "是(&Y)"));
+  ask.button(QMessageBox::No)->setText(HostText("&No", "否(&N)"));
   ask.setDefaultButton(QMessageBox::No);
   if (ask.exec() != QMessageBox::Yes) return false;
   close_confirmed_ = true;

@@ -61,6 +61,7 @@ class BoxLinkWindowTest : public ::testing::Test {
       if (box == nullptr) return;
       asked_ = box->text();
       asked_detail_ = box->informativeText();
+      answers_ = box->button(QMessageBox::Yes)->text() + QStringLiteral("/") + box->button(QMessageBox::No)->text();
       poll->deleteLater();
       box->button(button)->click();
     });
@@ -71,6 +72,7 @@ class BoxLinkWindowTest : public ::testing::Test {
   std::unique_ptr<CKorvantisDlg> window_;
   QString asked_;
   QString asked_detail_;
+  QString answers_;
 };
 
 TEST_F(BoxLinkWindowTest, TheEventLoopKeepsTurningWhileABoxNeverAnswers) {
@@ -122,6 +124,7 @@ TEST_F(BoxLinkWindowTest, ClosingDuringAnUpdateAsksAndARefusalKeepsTheWindow) {
   Click(kCloseButton);
   EXPECT_EQ(asked_, "A firmware update is running...");
   EXPECT_FALSE(asked_detail_.isEmpty());
+  EXPECT_EQ(answers_, "&Yes/&No");
   EXPECT_TRUE(window_->isVisible());
 
   bench_->bus().ReleaseHeldWrites();
@@ -164,6 +167,7 @@ TEST_F(BoxLinkWindowTest, TheQuestionSpeaksChineseToo) {
   Click(kCloseButton);
   QLocale::setDefault(before);
   EXPECT_EQ(asked_, "固件更新正在进行...");
+  EXPECT_EQ(answers_, "是(&Y)/否(&N)");
   EXPECT_TRUE(window_->isVisible());
 }
 
