@@ -9,6 +9,7 @@
 
 #include "pages/app_language.h"
 #include "pages/host_art.h"
+#include "tools/simbox/simulated_bench.h"
 
 namespace {
 
@@ -31,6 +32,18 @@ QString Licences() {
              "exception.</p>");
 }
 
+// Who rehearses with --simulated-box sees here that no real box is involved.
+QString SimulatedBoxNote() {
+  const SimulatedBench* bench = SimulatedBench::Running();
+  if (bench == nullptr) return {};
+  const QString model =
+      QStringLiteral("0x") + QString::number(bench->choice().model, 16).rightJustified(3, QLatin1Char('0')).toUpper();
+  const QString note = bench->choice().mode == 0
+                           ? HostText("Simulated box: model %1 in its boot loader", "模拟设备：型号 %1，引导模式")
+                           : HostText("Simulated box: model %1 running its application", "模拟设备：型号 %1，运行应用程序");
+  return QStringLiteral("<br><br>") + note.arg(model);
+}
+
 }  // namespace
 
 CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
@@ -42,7 +55,8 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
   text->setText(QStringLiteral("<b>Korvantis %1</b><br>%2<br>%3")
                     .arg(QStringLiteral(KORVANTIS_VERSION),
                          HostText("Built on %1", "构建日期 %1").arg(QStringLiteral(KORVANTIS_BUILD_DATE)),
-                         HostText("Bench companion for USB bench instruments", "USB 台式仪器的桌面助手")));
+                         HostText("Bench companion for USB bench instruments", "USB 台式仪器的桌面助手")) +
+                SimulatedBoxNote());
   auto* licences = new QTextBrowser(this);
   licences->setObjectName(QStringLiteral("about_licences"));
   licences->setHtml(Licences());

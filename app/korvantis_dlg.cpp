@@ -1,9 +1,11 @@
 #include "app/korvantis_dlg.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QProgressBar>
@@ -114,7 +116,11 @@ CKorvantisDlg::~CKorvantisDlg() {
 
 void CKorvantisDlg::StartBoxLink() {
   box_link_ = std::make_unique<BoxLinkController>(AppLanguage());
-  box_link_->SetStatusListener([this](const std::string& text) { SetStatusText(QString::fromStdString(text)); });
+  // The link's worker reports; the caption changes on the UI thread.
+  box_link_->SetStatusListener([this](const std::string& text) {
+    QMetaObject::invokeMethod(this, [this, status = QString::fromStdString(text)] { SetStatusText(status); },
+                              Qt::QueuedConnection);
+  });
   box_link_->Start();
   if (box_link_->HotPlugFd() >= 0) {
     auto* notifier = new QSocketNotifier(box_link_->HotPlugFd(), QSocketNotifier::Read, this);
@@ -258,7 +264,25 @@ void CKorvantisDlg::OnUpdateFirmware() { box_link_->UpdateCommand(); }
 
 void CKorvantisDlg::OnDeviceChange() { box_link_->OnDeviceChange(); }
 
+bool CKorvantisDlg::ConfirmCloseDuringUpdate() {
+  if (close_confirmed_ || !box_link_ || !box_link_->UpdateBusy()) return true;
+  QMessageBox ask(QMessageBox::Warning, QStringLiteral("Korvantis"),
+                  HostText("A firmware update is running...", "固件更新正在进行..."),
+                  QMessageBox::Yes | QMessageBox::No, this);
+  ask.setInformativeText(HostText("Close anyway? The update stops after the page being written; "
+                                  "update the box again afterwards.",
+                                  "仍要关闭吗？更新会在当前页写完后停止，之后请重新更新设备。"));
+  ask.button(QMessageBox::Yes)->setText(HostText("&Yes", "是(&Y)"));
+  ask.button(QMessageBox::No)->setText(HostText("&No", "否(&N)"));
+  ask.setDefaultButton(QMessageBox::No);
+  if (ask.exec() != QMessageBox::Yes) return false;
+  close_confirmed_ = true;
+  box_link_->StopUpdate();
+  return true;
+}
+
 void CKorvantisDlg::OnExit() {
+  if (!ConfirmCloseDuringUpdate()) return;
   // The screenshot request goes out before the stop, so a task that ends
   // at once still sees it.
   const bool task_may_run = Task.task_finished.load(std::memory_order_acquire) == 0;
@@ -272,6 +296,7 @@ void CKorvantisDlg::OnExit() {
 }
 
 void CKorvantisDlg::OnClose() {
+  if (!ConfirmCloseDuringUpdate()) return;
   timer_100ms_.stop();
   reject();
 }
@@ -301,6 +326,7 @@ void CKorvantisDlg::mousePressEvent(QMouseEvent* event) {
 
 // Window timers do not outlive the window.
 void CKorvantisDlg::done(int result) {
+  if (!ConfirmCloseDuringUpdate()) return;
   // Leaving the window leaves its page: a bench command still running ends
   // here, while the host it reports to is alive.
   if (CSAPrefsSubDlg* shown = Page(current_page_)) shown->HideFromFrame();
