@@ -246,9 +246,10 @@ TEST_F(LinkControllerTest, ASecondUpdateCommandWhileFlashingDoesNothing) {
   WaitForUpdate();
   EXPECT_EQ(Hellos(sim), 2) << "one greeting at connect, one for the single flash";
   EXPECT_EQ(sim.flash().programmed().size(), 2u);
+  HandleEventsOneByOne(link_);  // the box is back with its new firmware
   link_.UpdateCommand();
-  EXPECT_NE(link_.Box().Image(), image) << "the busy flag was not cleared";
   WaitForUpdate();
+  EXPECT_EQ(Count(sim, BOX_CMD_GOIAP), 1) << "the busy flag was not cleared";
 }
 
 TEST_F(LinkControllerTest, MessagesOfTheUpdateWorkerReachTheHost) {
