@@ -2,8 +2,7 @@
 # korvantis-box as a technician runs it, against the simulated box: every
 # command, the exit codes, an image from a file and one dropped into the
 # user's firmware folder, the progress bar on a terminal and Ctrl+C in the
-# middle of a flash. Prints how long
-# a flash of the test image took.
+# middle of a flash. Prints how long a flash of the test image took.
 #
 #   scripts/e2e/box_tool_e2e.sh BUILD_DIR
 set -euo pipefail
