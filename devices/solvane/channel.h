@@ -4,6 +4,7 @@
 
 #include "runtime/settings/solvane_settings.h"
 #include "runtime/shared_value.h"
+#include "runtime/sim_readings.h"
 
 namespace solvane {
 
@@ -16,7 +17,7 @@ struct Channel {
   Relaxed<std::uint16_t> (&presets)[kSolvanePresetCount];
   Relaxed<std::uint16_t>& preset_index;
   Relaxed<std::int16_t>& temp;
-  Relaxed<std::int16_t> (&history)[48];
+  Relaxed<std::int16_t> (&history)[kTempHistoryLength];
   Relaxed<std::int32_t>& state;
   Relaxed<std::int32_t>& alarm;
   Relaxed<std::uint16_t>& stand_countdown;
