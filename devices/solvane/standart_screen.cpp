@@ -122,6 +122,9 @@ void DrawPowerBar(int lit_rows) {
   LcdFillRect(0, U16(220 - lit_rows), 16, U16(lit_rows), 0xDB0C);
 }
 
+// Refreshes while the redraw request stands. This screen draws no state
+// text, so it leaves the request raised (it is raised on entry and by the
+// wake key) and the readings follow on every 200 ms tick.
 void Refresh(kit::Ticks taken) {
   if (!taken.Has(kit::kTick200ms) || SimReadings.solvane.redraw_state == 0) return;
   const SolvaneReadings& r = SimReadings.solvane;

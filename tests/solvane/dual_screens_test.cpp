@@ -146,4 +146,14 @@ TEST_F(DualScreens, CountdownsAndStateTextsInTheFooter) {
   EXPECT_TRUE(AreaHas(288, 222, 24, 16, 0x47E0));
 }
 
+TEST_F(DualScreens, ShorterStateTextLeavesNothingOfTheLongerOne) {
+  Start(kDigital);  // Chinese: "停机状态" is 64 pixels wide, " 焊接 " 48
+  ASSERT_TRUE(AreaHas(118 + 48, 222, 16, 16, 0xFFE0));
+  readings().iron_state = 3;
+  readings().redraw_state = 1;
+  Step();
+  EXPECT_TRUE(AreaHas(118, 222, 48, 16, 0xFFE0));
+  EXPECT_FALSE(AreaHas(118 + 48, 222, 16, 16, 0xFFE0));
+}
+
 }  // namespace
