@@ -69,13 +69,18 @@ void SideRows(int cx, int cy, int r, int degFrom, int degTo, std::uint16_t color
 
 }  // namespace
 
+// The angles are signed 16-bit values: a rim's right side may start below
+// the horizontal (-35 degrees passes as 65501), which as an unsigned angle
+// would count as the left side and draw nothing.
 void GuiDrawArcAA(std::uint16_t cx, std::uint16_t cy, std::uint16_t r, std::uint16_t degFrom, std::uint16_t degTo,
                   std::uint16_t color, std::uint8_t kind) {
+  const int from = static_cast<std::int16_t>(degFrom);
+  const int to = static_cast<std::int16_t>(degTo);
   switch (kind) {
     case 1:
     case 2:
-    case 6: TopColumns(cx, cy, r, degFrom, degTo, color, kind); break;
-    case 5: SideRows(cx, cy, r, degFrom, degTo, color); break;
+    case 6: TopColumns(cx, cy, r, from, to, color, kind); break;
+    case 5: SideRows(cx, cy, r, from, to, color); break;
     default: break;
   }
 }

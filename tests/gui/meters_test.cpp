@@ -99,6 +99,15 @@ TEST_F(Meters, ArcKind5DrawsTheSteepSides) {
   EXPECT_EQ(Rgb(240 - 80 + 2, y0), 0xFFFF);
 }
 
+TEST_F(Meters, ArcKind5RightSideMayStartBelowTheHorizontal) {
+  GuiDrawArcAA(240, 200, 150, static_cast<std::uint16_t>(-35), 40, 0xFFFF, 5);
+  const auto rows = Rows();
+  ASSERT_FALSE(rows.empty()) << "-35 degrees is the right side, not an angle past 360";
+  EXPECT_EQ(rows.begin()->first, 200 - 96);  // trunc(150 sin 40)
+  EXPECT_EQ(rows.rbegin()->first, 200 + 86);  // trunc(150 sin -35)
+  for (const auto& [y, xs] : rows) ASSERT_GT(xs.front(), 240) << y;
+}
+
 TEST_F(Meters, DialDotTurnsWhiteOnMajorMarks) {
   struct Case {
     int deg;
