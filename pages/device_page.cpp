@@ -43,7 +43,7 @@ QRect Corners(int left, int top, int right, int bottom) { return QRect(QPoint(le
 
 // The LCD frame with the key colour made transparent, as the page shows it.
 QImage FrameImage(const SurfacePixel* pixels, int width, int height) {
-  QImage image(width, height, QImage::Format_ARGB32);
+  QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
   for (int y = 0; y < height; ++y) {
     auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
     const SurfacePixel* src = pixels + static_cast<std::size_t>(y) * width;

@@ -107,6 +107,11 @@ void DrawPowerText(std::uint16_t x, std::uint16_t y) {
   GuiDrawString(x, y, PowerText(r.heater_level, r.ac_volts).text);
 }
 
+bool PowerChanged(DrawnReadings& drawn) {
+  const CalidorReadings& r = SimReadings.calidor;
+  return drawn.Changed(Drawn::kPower, (std::uint32_t{r.heater_level} << 16) | r.ac_volts);
+}
+
 void DrawLock(std::uint16_t x, std::uint16_t y, bool locked, std::uint16_t back) {
   if (locked) {
     GuiDrawGrayImage(x, y, LockIcon, 0xC600, back, 0);

@@ -9,7 +9,7 @@ namespace calidor {
 // What a main screen last drew of the two temperatures. Each key holds the
 // reading together with the state that replaces it (sensor fault, absent
 // thermocouple), so that a change of state alone is drawn too.
-enum class Drawn { kAirTemp, kExtTemp, kCount };
+enum class Drawn { kAirTemp, kExtTemp, kPower, kCount };
 using DrawnReadings = kit::LastDrawn<Drawn>;
 
 // The fan's turning: the phase advances every few 20 ms ticks, more often
@@ -31,6 +31,7 @@ struct MainScreenState {
   FanAnimation fan;
   int blinks = 0;              // 500 ms ticks counted, for the status icon
   int flames = 0;              // flame frames shown (standard screen)
+  bool flame_shown = false;    // whether the flame area holds a frame (standard screen)
   std::uint8_t dots[51] = {};  // the dial dots' lit state as drawn (standard screen)
 };
 
@@ -45,6 +46,8 @@ void DrawExternal(std::uint16_t x, std::uint16_t y, std::uint16_t back, DrawnRea
 int ShownAirSpeed();
 // The heater drive in the 12 x 24 font, white on black.
 void DrawPowerText(std::uint16_t x, std::uint16_t y);
+// Whether the heater step or the mains changed since the power was drawn.
+bool PowerChanged(DrawnReadings& drawn);
 // A lock picture, or the plain background while unlocked.
 void DrawLock(std::uint16_t x, std::uint16_t y, bool locked, std::uint16_t back);
 // The handle-in-stand picture on black, or black.

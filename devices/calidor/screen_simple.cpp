@@ -129,6 +129,7 @@ void Draw() {
   DrawSetTemp();
   DrawAir();
   DrawExternal(392, 180, palette::kBlack, State().drawn);
+  PowerChanged(State().drawn);
   DrawPowerText(4, 246);
   DrawMeasuredTemp(260, 74, State().drawn);
   kit::DrawClock(kClock);
@@ -140,7 +141,7 @@ void Draw() {
 void Refresh(kit::Ticks ticks) {
   MainScreenState& s = State();
   if (ticks.Has(kit::kTick20ms) && s.fan.Tick()) DrawFan(180, 180, CalidorFan, s.fan.phase, FanTint());
-  if (ticks.Has(kit::kTick100ms)) DrawPowerText(4, 246);
+  if (ticks.Has(kit::kTick100ms) && PowerChanged(s.drawn)) DrawPowerText(4, 246);
   if (ticks.Has(kit::kTick500ms)) {
     DrawMeasuredTemp(260, 74, s.drawn);
     DrawExternal(392, 180, palette::kBlack, s.drawn);

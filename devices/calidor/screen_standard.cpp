@@ -158,6 +158,7 @@ void DrawHeader() {
 void Draw() {
   MainScreenState& s = State();
   s.drawn.Forget();
+  s.flame_shown = false;
   for (std::uint8_t& dot : s.dots) dot = 0xFF;
   LcdFillRect(0, 0, 480, 287, palette::kBlack);
   DrawDialRing();
@@ -167,6 +168,7 @@ void Draw() {
   DrawSetTemp();
   DrawAir();
   DrawExternalItem();
+  PowerChanged(s.drawn);
   DrawPower();
   DrawTemperature();
   kit::DrawClock(kClock);
@@ -186,9 +188,13 @@ void Draw() {
 
 void DrawFlames() {
   static const std::uint8_t* const kFrames[4] = {CalidorFlame0, CalidorFlame1, CalidorFlame2, CalidorFlame3};
+  MainScreenState& s = State();
+  const bool burning = SimReadings.air_temp > 100 && SimReadings.calidor.fan_duty != 0;
+  if (!burning && !s.flame_shown) return;  // cleared already
   LcdFillRect(40, 40, 56, 36, palette::kBlack);
-  if (SimReadings.air_temp <= 100 || SimReadings.calidor.fan_duty == 0) return;
-  const std::uint8_t* frame = kFrames[State().flames++ % 4];
+  s.flame_shown = burning;
+  if (!burning) return;
+  const std::uint8_t* frame = kFrames[s.flames++ % 4];
   GuiDrawGrayImage(40, 40, frame, 0xC104, palette::kBlack, 0);
   GuiDrawGrayImage(40, 58, frame, 0xC104, palette::kBlack, 1);
 }
@@ -198,7 +204,7 @@ void Refresh(kit::Ticks ticks) {
   if (ticks.Has(kit::kTick20ms) && s.fan.Tick()) DrawFan(428, 40, CalidorFan, s.fan.phase, FanTint());
   if (ticks.Has(kit::kTick100ms)) {
     DrawFlames();
-    DrawPower();
+    if (PowerChanged(s.drawn)) DrawPower();
   }
   if (ticks.Has(kit::kTick500ms)) {
     DrawTemperature();
