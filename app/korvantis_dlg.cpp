@@ -281,7 +281,8 @@ void CKorvantisDlg::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), palette().color(QPalette::Window));
   painter.fillRect(QRect(0, 0, kNavColumnWidth, kNavColumnHeight), kNavColumnColor);
-  painter.drawImage(QPoint(20, 8), LoadHostArt(kLogo));
+  static const QImage logo = LoadHostArt(kLogo);
+  painter.drawImage(QPoint(20, 8), logo);
   // Behind the window buttons, so the caption reads as one bar to the edge.
   const int buttons_left = minimise_button_->x();
   painter.fillRect(QRect(buttons_left, 0, width() - buttons_left, caption_bar_->height()), CSAPrefsStatic::kRightColor);

@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QWheelEvent>
@@ -42,14 +43,25 @@ void PaintBumpEdge(QPainter& painter, const QRect& r, const QPalette& palette) {
 QRect Corners(int left, int top, int right, int bottom) { return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)); }
 
 // The LCD frame with the key colour made transparent, as the page shows it.
-QImage FrameImage(const SurfacePixel* pixels, int width, int height) {
-  QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+// Every pixel is either opaque or fully clear, so premultiplied alpha is the
+// plain value; a frame without clear pixels is marked opaque, which Qt copies
+// instead of blending. Reuses `image` when it fits.
+void CopyFrame(const SurfacePixel* pixels, int width, int height, QImage& image) {
+  if (image.width() != width || image.height() != height) {
+    image = QImage(width, height, QImage::Format_ARGB32_Premultiplied);
+  }
+  // Branch-free, so that the compiler can do several pixels at once.
+  std::uint32_t clear_pixels = 0;
   for (int y = 0; y < height; ++y) {
     auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
     const SurfacePixel* src = pixels + static_cast<std::size_t>(y) * width;
-    for (int x = 0; x < width; ++x) row[x] = src[x] == kLcdKeyColor ? 0u : (0xFF000000u | src[x]);
+    for (int x = 0; x < width; ++x) {
+      const bool clear = src[x] == kLcdKeyColor;
+      clear_pixels += clear;
+      row[x] = clear ? 0u : (0xFF000000u | src[x]);
+    }
   }
-  return image;
+  image.reinterpretAsFormat(clear_pixels != 0 ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
 }
 
 }  // namespace
@@ -59,7 +71,14 @@ CDevicePage::CDevicePage(DevicePageLayout layout, const DeviceProfile& profile, 
       layout_(std::move(layout)),
       profile_(profile),
       lcd_(profile.lcd_width, profile.lcd_height),
-      handoff_([this] { repaints_.Post([this] { update(lcd_rect()); }); }) {
+      handoff_([this](const std::vector<FrameHandoff::RowSpan>& changed) {
+        QRegion rows;
+        const QRect lcd = lcd_rect();
+        for (const FrameHandoff::RowSpan& span : changed) {
+          rows += QRect(lcd.left(), lcd.top() + span.top, lcd.width(), span.bottom - span.top);
+        }
+        repaints_.Post([this, rows] { update(rows); });
+      }) {
   hold_timer_.setInterval(kHoldPeriodMs);
   hold_timer_.setTimerType(Qt::PreciseTimer);
   connect(&hold_timer_, &QTimer::timeout, this, &CDevicePage::OnHoldTick);
@@ -143,13 +162,18 @@ void CDevicePage::OnHidden() {
   // A frame the page never got to show would hold back the next task's
   // first frames; the surface itself keeps the picture.
   handoff_.Take([](const SurfacePixel*, int, int) {});
+  // The next visit starts a new run: its first frame, not this one, ends
+  // the bare bezel.
+  shown_frame_ = QImage();
 }
 
 void CDevicePage::paintEvent(QPaintEvent* event) {
   CSAPrefsSubDlg::paintEvent(event);
   QPainter painter(this);
   PaintBezel(painter);
-  if (layout_.group_frames) PaintGroupFrames(painter);
+  // The frames lie around the LCD, and the style draws them slowly: a
+  // repaint of the LCD alone leaves them out.
+  if (layout_.group_frames && !lcd_rect().contains(event->rect())) PaintGroupFrames(painter);
   PaintLcdFrame(painter, event->rect());
 }
 
@@ -169,9 +193,12 @@ void CDevicePage::PaintBezel(QPainter& painter) {
       break;
     }
     case Bezel::kCliporaBody:
-      painter.drawImage(QPoint(0, 0), LoadHostArt(kCliporaBodyImage));
+    {
+      static const QImage body = LoadHostArt(kCliporaBodyImage);
+      painter.drawImage(QPoint(0, 0), body);
       painter.fillRect(Corners(40, 60, 290, 390), kDarkSurround);
       break;
+    }
     case Bezel::kDarkSurround:
       painter.fillRect(Corners(35, 35, 365, 285), kDarkSurround);
       break;
@@ -188,13 +215,12 @@ void CDevicePage::PaintGroupFrames(QPainter& painter) {
   }
 }
 
-// The LCD shows only what the task presents: a repaint without a new frame
-// leaves the bezel until the next one.
+// The LCD shows what the task presented last; before its first frame, the
+// bezel.
 void CDevicePage::PaintLcdFrame(QPainter& painter, const QRect& dirty) {
   if (!dirty.intersects(lcd_rect())) return;
-  handoff_.Take([&](const SurfacePixel* pixels, int width, int height) {
-    painter.drawImage(layout_.lcd_origin, FrameImage(pixels, width, height));
-  });
+  handoff_.Take([&](const SurfacePixel* pixels, int width, int height) { CopyFrame(pixels, width, height, shown_frame_); });
+  if (!shown_frame_.isNull()) painter.drawImage(layout_.lcd_origin, shown_frame_);
 }
 
 void CDevicePage::mousePressEvent(QMouseEvent* event) {

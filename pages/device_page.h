@@ -88,6 +88,9 @@ class CDevicePage : public CSAPrefsSubDlg {
   VirtualLcd lcd_;
   UiCallQueue repaints_;
   FrameHandoff handoff_;
+  // The last frame the page took, painted on every repaint until the page is
+  // left, so that a repaint between two frames never shows the bare bezel.
+  QImage shown_frame_;
   std::vector<CTraButton*> buttons_;
   QTimer hold_timer_;
   int held_control_ = 0;

@@ -5,7 +5,9 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QWheelEvent>
+#include <chrono>
 #include <functional>
+#include <thread>
 #include <memory>
 #include <vector>
 
@@ -120,7 +122,7 @@ TEST_F(PageTest, HoldRepeatsTheHoldCodeThenClicksOnRelease) {
   EXPECT_EQ(page_->held_control(), 1059);
   // Nothing before the first 500 ms have passed.
   EXPECT_EQ(KeyQueue.Waiting(), 0);
-  QTRY_COMPARE_WITH_TIMEOUT(KeyQueue.Waiting(), 2, 3000);
+  ASSERT_EVENTUALLY(KeyQueue.Waiting() == 2);
   QTest::mouseRelease(fun2, Qt::LeftButton);
   EXPECT_EQ(page_->held_control(), 0);
   EXPECT_EQ(DrainQueue(), (std::vector<std::uint8_t>{5, 5, 4}));
@@ -138,7 +140,7 @@ TEST_F(PageTest, KnobHoldGivesLongPressCodesArcHoldRepeatsTheTurn) {
   for (const Case& c : {Case{1064, 20, 19}, Case{1065, 23, 23}}) {
     Show(Factory<CDialogVoltaro>(), 480, 320);
     QTest::mousePress(Key(c.control), Qt::LeftButton);
-    QTRY_COMPARE_WITH_TIMEOUT(KeyQueue.Waiting(), 1, 3000);
+    ASSERT_EVENTUALLY(KeyQueue.Waiting() == 1);
     QTest::mouseRelease(Key(c.control), Qt::LeftButton);
     EXPECT_EQ(DrainQueue(), (std::vector<std::uint8_t>{c.hold, c.click})) << c.control;
   }
@@ -298,12 +300,35 @@ TEST_F(PageTest, LcdIsPaintedOneToOneWithTheKeyColourLeftOut) {
     const QPoint painted = c.origin + QPoint(c.width - 1, c.height - 1);
     const QColor red(255, 3, 7);
     QImage shot;
-    QTRY_VERIFY_WITH_TIMEOUT((shot = page_->grab().toImage()).pixelColor(painted) == red, 3000);
+    ASSERT_EVENTUALLY((shot = page_->grab().toImage()).pixelColor(painted) == red) << c.name;
     EXPECT_EQ(shot.pixelColor(c.origin + QPoint(5, 5)), c.bezel) << c.name;
     EXPECT_EQ(shot.pixelColor(c.origin + QPoint(kUndrawnSquare, 0)), red) << c.name;
     EXPECT_NE(shot.pixelColor(c.origin + QPoint(c.width, 0)), red) << c.name << ": nothing right of the LCD";
     EXPECT_NE(shot.pixelColor(c.origin + QPoint(0, c.height)), red) << c.name << ": nothing below the LCD";
   }
+}
+
+// Presents one red frame, then nothing more until it is told to leave.
+void PaintRedOnce(RoutineCursor&) {
+  LcdFillRect(0, 0, LcdTarget.lcd_width, LcdTarget.lcd_height, kPaintedRed);
+  LcdPresent();
+  while (!TaskShouldLeave()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+TEST_F(PageTest, RepaintsKeepTheLastFrameUntilThePageIsLeft) {
+  profile_ = DeviceProfile{.name = "once", .lcd_width = 320, .lcd_height = 240, .run_next_routine = PaintRedOnce};
+  page_.reset(new CDialogCorvane(nullptr, profile_));
+  page_->ShowInFrame(QRect(0, 0, 938, 576));
+  const QPoint inside = page_->lcd_rect().center();
+  const QColor red(255, 3, 7);
+  ASSERT_EVENTUALLY(page_->grab().toImage().pixelColor(inside) == red);
+  // No frame comes after the first: every repaint must still show it.
+  for (int i = 0; i < 3; ++i) {
+    QTest::qWait(20);
+    EXPECT_EQ(page_->grab().toImage().pixelColor(inside), red) << "repaint " << i;
+  }
+  page_->HideFromFrame();
+  EXPECT_NE(page_->grab().toImage().pixelColor(inside), red) << "a page left shows its bezel";
 }
 
 TEST_F(PageTest, BackgroundsFollowThePage) {

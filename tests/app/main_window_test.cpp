@@ -50,7 +50,7 @@ class MainWindowTest : public ::testing::Test {
   // Clicks the page's button and lets the posted switch happen.
   void GoTo(int index) {
     Click(kNavControls[index]);
-    QTRY_COMPARE(window_->current_page(), index);
+    ASSERT_EVENTUALLY(window_->current_page() == index);
   }
 
   std::vector<int> SelectedControls() const {
@@ -118,7 +118,7 @@ TEST_F(MainWindowTest, ClicksFasterThanSwitchesAreServedInOrder) {
     for (int index : {1, 2, 3, 4, 5, 6, 1, 1}) Click(kNavControls[index]);
   }
   Click(kNavControls[kClipora]);
-  QTRY_COMPARE(window_->current_page(), kClipora);
+  ASSERT_EVENTUALLY(window_->current_page() == kClipora);
   QCoreApplication::processEvents();
   EXPECT_EQ(window_->current_page(), kClipora);
   EXPECT_EQ(CDevicePage::RunningTaskPage(), window_->Page(kClipora));
@@ -131,7 +131,7 @@ TEST_F(MainWindowTest, ReselectingThePageRestartsItsTask) {
   GoTo(kVoltaro);
   Task.task_finished.store(7);  // a marker the restart must overwrite
   Click(kNavControls[kVoltaro]);
-  QTRY_COMPARE(Task.task_finished.load(), std::uint8_t{0});
+  ASSERT_EVENTUALLY(Task.task_finished.load() == 0);
   EXPECT_EQ(Task.task_running.load(), 1);
   EXPECT_EQ(CDevicePage::RunningTaskPage(), window_->Page(kVoltaro));
 }
@@ -204,7 +204,7 @@ TEST_F(MainWindowTest, WindowMenuOffersTheAboutBox) {
   EXPECT_EQ(actions.last()->text(), "&About Korvantis...");
   EXPECT_TRUE(actions[actions.size() - 2]->isSeparator());
   QTest::mouseClick(window_->caption_bar(), Qt::RightButton);
-  QTRY_VERIFY(menu->isVisible());
+  EXPECT_EVENTUALLY(menu->isVisible());
   menu->close();
 }
 
@@ -296,7 +296,7 @@ TEST(AppLanguageTest, HostTextsFollowTheLocale) {
     EXPECT_EQ(window.NavButton(kExit)->text(), QString::fromUtf8(c.exit));
     EXPECT_EQ(window.caption_bar()->status(), QString::fromUtf8(c.status));
     // Page titles are the same in both languages.
-    QTRY_COMPARE(window.current_page(), kWelcome);
+    EXPECT_EVENTUALLY(window.current_page() == kWelcome);
     EXPECT_EQ(window.caption_bar()->title(), "Welcome");
   }
   QLocale::setDefault(QLocale::c());
