@@ -1,6 +1,9 @@
 // The keys and events the three main screens share, and what each draws.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "calidor_task_fixture.h"
 #include "runtime/key_codes.h"
 
@@ -201,6 +204,27 @@ TEST_F(MainScreens, AirOutOfRangeIsPutBackWhenDrawn) {
     Press(KEY_KNOB2_LONG);  // toggles the air lock and redraws the air set point
     EXPECT_EQ(Settings().air_speed, 50) << value;
   }
+}
+
+TEST_F(MainScreens, ALeaveRequestRestartsTheStationWithItsStartValues) {
+  Start();
+  Settings().set_temp = 444;
+  Settings().preset[0].temp = 123;
+  Station().in_stand = 1;
+  Press(KEY_FUN4);  // the menu
+  LeaveRequest& leave = *CalidorProfile().leave_request;
+  leave.store(1);
+  std::thread clear([&leave] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    leave.store(0);
+  });
+  Step();  // the task waits, then restarts and draws its first screen
+  clear.join();
+  EXPECT_EQ(Settings().set_temp, 350);
+  EXPECT_EQ(Settings().preset[0].temp, 250);
+  EXPECT_EQ(Station().in_stand, 0);
+  EXPECT_EQ(DeviceStatus.language, 1);
+  EXPECT_TRUE(Is(0, 0, 0xDEFB)) << "the standard screen, not the menu";
 }
 
 }  // namespace

@@ -6,9 +6,6 @@
 #
 #   tests/voltaro/idle_cpu.sh BUILD_DIR [SECONDS] [GOAL_PERCENT]
 #
-# IDLE_PAGE_INDEX and IDLE_PAGE_NAME measure another page instead (its place
-# in the navigation column, counted from 0 for the welcome page).
-#
 # Not part of the test suites: on a shared, busy machine the figure says as
 # much about the neighbours as about the program. Run it on a quiet one.
 set -euo pipefail
@@ -28,10 +25,8 @@ source "$(dirname "$0")/../../scripts/private_display.sh"
 APP_PID=$!
 WINDOW=$(xdotool search --sync --name '^Korvantis$' | head -n1)
 sleep 1
-PAGE_INDEX="${IDLE_PAGE_INDEX:-1}"
-PAGE_NAME="${IDLE_PAGE_NAME:-Voltaro}"
-# The navigation buttons are 48 pixels high, 50 apart, the first at 50.
-xdotool mousemove --window "$WINDOW" 100 $((50 * (PAGE_INDEX + 1) + 24)) click 1
+# The Voltaro button is the second of the navigation column.
+xdotool mousemove --window "$WINDOW" 100 124 click 1
 sleep 3
 
 ticks_per_second=$(getconf CLK_TCK)
@@ -44,5 +39,5 @@ end_ns=$(date +%s%N)
 
 percent=$(awk -v t=$((after - before)) -v hz="$ticks_per_second" -v ns=$((end_ns - start_ns)) \
   'BEGIN { printf "%.1f", 100 * (t / hz) / (ns / 1e9) }')
-echo "idle_cpu: the $PAGE_NAME page idles at ${percent} % of one core over ${SECONDS_TO_MEASURE} s (goal ${GOAL} %)"
+echo "idle_cpu: the Voltaro page idles at ${percent} % of one core over ${SECONDS_TO_MEASURE} s (goal ${GOAL} %)"
 awk -v p="$percent" -v g="$GOAL" 'BEGIN { exit !(p <= g) }'
