@@ -1,8 +1,6 @@
 #include "pages/dialog_calidor.h"
 
-#include <QContextMenuEvent>
 #include <QKeyEvent>
-#include <QMenu>
 #include <QShortcut>
 
 #include "pages/app_language.h"
@@ -68,18 +66,9 @@ CDialogCalidor::CDialogCalidor(QWidget* parent, const DeviceProfile& profile)
     auto* shortcut = new QShortcut(QKeySequence(Qt::SHIFT | kFunctionKeys[i]), this);
     connect(shortcut, &QShortcut::activated, this, [code = kLongCodes[i]] { KeyQueuePush(code); });
   }
-}
-
-void CDialogCalidor::contextMenuEvent(QContextMenuEvent* event) {
-  if (!lcd_rect().contains(event->pos())) {
-    CDevicePage::contextMenuEvent(event);
-    return;
-  }
-  QMenu menu(this);
-  for (const CalidorStationEvent& e : CalidorStationEvents()) {
-    menu.addAction(HostText(e.english, e.chinese), this, e.happen);
-  }
-  menu.exec(event->globalPos());
+  // Nothing on the page stands for the stand, the mains or the service
+  // screens: the LCD's menu does.
+  for (const CalidorStationEvent& e : CalidorStationEvents()) AddLcdMenuEntry(e.english, e.chinese, e.happen);
 }
 
 // Shift with Space on a focused knob face is the knob's long press; the

@@ -26,6 +26,5 @@ class CDialogCalidor : public CDevicePage {
   explicit CDialogCalidor(QWidget* parent = nullptr, const DeviceProfile& profile = CalidorProfile());
 
  protected:
-  void contextMenuEvent(QContextMenuEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 };
