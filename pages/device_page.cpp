@@ -7,6 +7,7 @@
 #include <QStyleOptionFrame>
 #include <QWheelEvent>
 #include <atomic>
+#include <utility>
 
 #include "pages/host_art.h"
 #include "pages/tra_button.h"
@@ -63,6 +64,8 @@ CDevicePage::CDevicePage(DevicePageLayout layout, const DeviceProfile& profile, 
   hold_timer_.setInterval(kHoldPeriodMs);
   hold_timer_.setTimerType(Qt::PreciseTimer);
   connect(&hold_timer_, &QTimer::timeout, this, &CDevicePage::OnHoldTick);
+  // Decoded once: the page repaints under every frame its screens present.
+  if (layout_.bezel == Bezel::kCliporaBody) body_ = LoadHostArt(kCliporaBodyImage);
   CreateKeys();
 }
 
@@ -114,14 +117,29 @@ const PageKey* CDevicePage::FindKnobPart(int knob, KnobPart part) const {
 }
 
 void CDevicePage::OnKeyClicked(const PageKey& key) {
+  if (layout_.hold_replaces_click && std::exchange(hold_posted_, false)) return;
   if (key.click_code != 0) KeyQueuePush(key.click_code);
 }
 
-void CDevicePage::PressFunctionKey(int number) {
+CTraButton* CDevicePage::FunctionKeyButton(int number) const {
   for (const PageKey& key : layout_.keys) {
     CTraButton* button = Key(key.control_id);
-    if (key.function_key == number && button->isVisibleTo(this) && button->isEnabled()) button->click();
+    if (key.function_key == number && button->isVisibleTo(this) && button->isEnabled()) return button;
   }
+  return nullptr;
+}
+
+void CDevicePage::PressFunctionKey(int number) {
+  if (CTraButton* button = FunctionKeyButton(number)) button->click();
+}
+
+void CDevicePage::FunctionKeyDown(int number) {
+  if (CTraButton* button = FunctionKeyButton(number)) OnLeftButtonDown(button);
+}
+
+void CDevicePage::FunctionKeyUp(int number) {
+  OnLeftButtonUp();
+  PressFunctionKey(number);
 }
 
 void CDevicePage::OnShown() {
@@ -169,7 +187,7 @@ void CDevicePage::PaintBezel(QPainter& painter) {
       break;
     }
     case Bezel::kCliporaBody:
-      painter.drawImage(QPoint(0, 0), LoadHostArt(kCliporaBodyImage));
+      painter.drawImage(QPoint(0, 0), body_);
       painter.fillRect(Corners(40, 60, 290, 390), kDarkSurround);
       break;
     case Bezel::kDarkSurround:
@@ -238,6 +256,7 @@ bool CDevicePage::eventFilter(QObject* watched, QEvent* event) {
 // the record without touching the timer.
 void CDevicePage::OnLeftButtonDown(QObject* target) {
   held_control_ = 0;
+  hold_posted_ = false;
   auto* button = qobject_cast<CTraButton*>(target);
   const PageKey* key = button ? FindKey(button->control_id()) : nullptr;
   if (key != nullptr && key->hold_code != 0) {
@@ -252,7 +271,10 @@ void CDevicePage::OnLeftButtonUp() {
 }
 
 void CDevicePage::OnHoldTick() {
-  if (const PageKey* key = FindKey(held_control_)) KeyQueuePush(key->hold_code);
+  if (const PageKey* key = FindKey(held_control_)) {
+    KeyQueuePush(key->hold_code);
+    hold_posted_ = true;
+  }
 }
 
 // Wheel away from the user turns right, towards the user left: one arc

@@ -7,9 +7,9 @@ namespace clipora {
 // The settings that pick an entry of a table, as every use reads them: a
 // value out of range counts as the first entry and is stored back that way,
 // so no table is ever indexed past its end.
-std::uint8_t MeterScale();   // 0..3
-std::uint16_t IconSet();     // 0..2
-std::uint16_t ScreenIndex(); // 0..2
+std::uint8_t MeterScale();    // 0..3
+std::uint16_t IconSet();      // 0..2
+std::uint16_t ScreenIndex();  // 0..2
 
 inline constexpr int kMeterScales = 4;
 inline constexpr int kIconSets = 3;

@@ -38,9 +38,7 @@ void MenuItemStep(kit::ItemCursor& state) { kit::StepItem(state, kMenuRows - 1, 
 MenuRedraw ModifyMenuRow(int row) {
   DeviceStatusRecord& s = DeviceStatus;
   switch (row) {
-    case kRowLanguage:
-      s.language = static_cast<std::uint16_t>(s.language == 0 ? 1 : 0);
-      return MenuRedraw::kWholeMenu;
+    case kRowLanguage: s.language = static_cast<std::uint16_t>(s.language == 0 ? 1 : 0); return MenuRedraw::kWholeMenu;
     case kRowProtect: s.clipora.protect_milliamps = NextProtect(s.clipora.protect_milliamps); break;
     case kRowBrightness: s.lcd_brightness = NextBrightness(s.lcd_brightness); break;
     case kRowMeterScale: s.clipora.meter_scale = Next(MeterScale(), kMeterScales); break;

@@ -30,14 +30,14 @@ void ResetState() {
 
 const DeviceProfile& CliporaProfile() {
   static const DeviceProfile profile{
-    .name = "Clipora",
-    .lcd_width = 240,
-    .lcd_height = 320,
-    .runs_device_init = false,
-    .leave_request = &clipora::clipora_leave_request,
-    .set_start_values = clipora::SetStartValues,
-    .run_next_routine = clipora::RunNextRoutine,
-    .reset_state = clipora::ResetState,
+      .name = "Clipora",
+      .lcd_width = 240,
+      .lcd_height = 320,
+      .runs_device_init = false,
+      .leave_request = &clipora::clipora_leave_request,
+      .set_start_values = clipora::SetStartValues,
+      .run_next_routine = clipora::RunNextRoutine,
+      .reset_state = clipora::ResetState,
   };
   return profile;
 }

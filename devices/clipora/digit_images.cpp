@@ -24,8 +24,7 @@ Glyph GlyphOf(char c) {
 
 }  // namespace
 
-void DrawDigitImages(std::uint16_t x, std::uint16_t y, const char* text, std::uint16_t color,
-                     std::uint16_t back) {
+void DrawDigitImages(std::uint16_t x, std::uint16_t y, const char* text, std::uint16_t color, std::uint16_t back) {
   for (const char* c = text; *c != '\0'; ++c) {
     const Glyph glyph = GlyphOf(*c);
     if (glyph.image == nullptr) continue;

@@ -61,9 +61,9 @@ struct Segment {
 // Every 20 positions a scale segment; the last three in red.
 void DrawSegment(int segment) {
   static const Segment kSegments[9] = {
-      {3, 135, ClipSegmentLevel, 0},  {11, 91, ClipSegmentLow, 0},   {36, 54, ClipSegmentMid, 0},
-      {73, 30, ClipSegmentHigh, 0},   {117, 21, ClipSegmentLevel, 5}, {154, 30, ClipSegmentHigh, 2},
-      {183, 54, ClipSegmentMid, 2},   {208, 91, ClipSegmentLow, 2},  {212, 135, ClipSegmentLevel, 2},
+      {3, 135, ClipSegmentLevel, 0}, {11, 91, ClipSegmentLow, 0},    {36, 54, ClipSegmentMid, 0},
+      {73, 30, ClipSegmentHigh, 0},  {117, 21, ClipSegmentLevel, 5}, {154, 30, ClipSegmentHigh, 2},
+      {183, 54, ClipSegmentMid, 2},  {208, 91, ClipSegmentLow, 2},   {212, 135, ClipSegmentLevel, 2},
   };
   const Segment& s = kSegments[segment];
   GuiDrawGrayImage(s.x, s.y, s.image, segment < 6 ? kWhite : 0xF800, 0x0000, s.orient);
@@ -87,7 +87,7 @@ void DrawScaleMark(int position) {
 }
 
 void DrawLabel(std::uint8_t scale, int label) {
-  static constexpr std::uint16_t kPlaces[kScaleLabels][2] = {{27, 133}, {33, 101}, {54, 71},  {79, 51}, {112, 45},
+  static constexpr std::uint16_t kPlaces[kScaleLabels][2] = {{27, 133}, {33, 101}, {54, 71},   {79, 51},  {112, 45},
                                                              {144, 51}, {178, 71}, {189, 101}, {198, 133}};
   kit::SetTextStyle(kFont6x12, kWhite, DeviceStatus.clipora.background_color);
   GuiDrawString(kPlaces[label][0], kPlaces[label][1], ScaleLabel(scale, label));

@@ -77,8 +77,8 @@ void DrawTicks() {
     Quadrant q;
     int last;
   };
-  for (const Span s : {Span{Quadrant::kLeftBelow, 30}, Span{Quadrant::kLeftAbove, 90},
-                       Span{Quadrant::kRightAbove, 90}, Span{Quadrant::kRightBelow, 30}}) {
+  for (const Span s : {Span{Quadrant::kLeftBelow, 30}, Span{Quadrant::kLeftAbove, 90}, Span{Quadrant::kRightAbove, 90},
+                       Span{Quadrant::kRightBelow, 30}}) {
     for (int index = 6; index < s.last; index += 6) {
       if (index % 30 == 0) continue;
       const Point outer = At(index, s.q, kTickOuter);
@@ -101,9 +101,9 @@ constexpr int kMarkCount = 9;
 
 void DrawMark(int mark) {
   static const Mark kMarks[kMarkCount] = {
-      {21, 172, ClipMark30, 1},  {6, 118, ClipMarkLevel, 0},   {21, 62, ClipMark30, 0},
-      {61, 20, ClipMark60, 0},   {118, 6, ClipMarkLevel, 5},   {171, 20, ClipMark60, 2},
-      {211, 62, ClipMark30, 2},  {226, 118, ClipMarkLevel, 2}, {211, 172, ClipMark30, 3},
+      {21, 172, ClipMark30, 1}, {6, 118, ClipMarkLevel, 0},   {21, 62, ClipMark30, 0},
+      {61, 20, ClipMark60, 0},  {118, 6, ClipMarkLevel, 5},   {171, 20, ClipMark60, 2},
+      {211, 62, ClipMark30, 2}, {226, 118, ClipMarkLevel, 2}, {211, 172, ClipMark30, 3},
   };
   const Mark& m = kMarks[mark];
   GuiDrawGrayImage(m.x, m.y, m.image, kMarkColor, kDisc, m.orient);
@@ -133,8 +133,11 @@ void DrawNumeral(int numeral) {
     std::uint16_t y;
     const std::uint8_t* image;
   };
-  static const Numeral kNumerals[5] = {{32, 163, ClipNumeral0}, {30, 67, ClipNumeral1}, {108, 15, ClipNumeral2},
-                                       {190, 67, ClipNumeral3}, {188, 163, ClipNumeral4}};
+  static const Numeral kNumerals[5] = {{32, 163, ClipNumeral0},
+                                       {30, 67, ClipNumeral1},
+                                       {108, 15, ClipNumeral2},
+                                       {190, 67, ClipNumeral3},
+                                       {188, 163, ClipNumeral4}};
   const Numeral& n = kNumerals[numeral];
   GuiDrawGrayImage(n.x, n.y, n.image, kWhite, kDisc, 0);
 }

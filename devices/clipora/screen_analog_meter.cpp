@@ -1,19 +1,19 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "devices/clipora/clip_screens.h"
 #include "devices/clipora/clip_images.h"
+#include "devices/clipora/clip_screens.h"
 #include "devices/clipora/digit_images.h"
 #include "devices/clipora/round_meter.h"
 #include "devices/clipora/round_meter_geometry.h"
 #include "devices/clipora/status_icons.h"
 #include "devices/common/screen_loop.h"
 #include "devices/common/speaker_icon.h"
+#include "devices/needle_tables/needle_tables.h"
 #include "gui/draw_state.h"
 #include "gui/images.h"
 #include "gui/numbers.h"
 #include "gui_assets/numbers_images.h"
-#include "devices/needle_tables/needle_tables.h"
 #include "platform/random_source.h"
 #include "runtime/key_codes.h"
 #include "runtime/lcd_target.h"
@@ -53,7 +53,9 @@ void Draw() {
   kit::DrawSpeakerIcon(222, 3, {.tint = kWhite, .back = 0x0000, .cross = 0x8420});
 }
 
-void Refresh(kit::Ticks) {
+// New readings on every 100 ms tick, like the Standart screen's sweep.
+void Refresh(kit::Ticks taken) {
+  if (!taken.Has(kit::kTick100ms)) return;
   RandomSource& random = ActiveRandom();
   const auto millivolts = static_cast<std::uint16_t>(random.Next() / 10 + 3000);
   const auto milliamps = static_cast<std::uint16_t>(random.Next() / 10);
@@ -75,7 +77,7 @@ int HandleKey(std::uint8_t key) { return key == KEY_FUN1_LONG ? 0 : kit::kStayOn
 int ScreenAnalogMeter() {
   WriteCliporaMeterTables();
   return kit::RunScreenLoop({.draw = Draw,
-                             .ticks = kit::kTick200ms,
+                             .ticks = kit::kTick100ms | kit::kTick200ms,
                              .refresh = Refresh,
                              .clock = kit::ClockPlace{4, 3, kWhite, 0x0000, kit::ClockFormat::kBlinkingMinutes},
                              .handle_key = HandleKey,

@@ -83,9 +83,12 @@ void DrawReadings(std::uint16_t milliamps) {
   GuiDrawNumStrip20(132, 166, text, NumStrip20, 0xF882);
 }
 
-// One turn of the sweep: a new sample into the readings and the rings, its
-// figures, the needle and the curves.
-void Refresh(kit::Ticks) {
+// One step of the sweep on every 100 ms tick: a new sample into the
+// readings and the rings, its figures, the needle and the curves. Stepping
+// on the tick rather than on every turn keeps the sweep's pace and the
+// page's load independent of how fast frames are shown.
+void Refresh(kit::Ticks taken) {
+  if (!taken.Has(kit::kTick100ms)) return;
   const std::uint8_t scale = MeterScale();
   demo_milliamps = NextDemoCurrent(scale);
   SimReadings.clipora.clip_millivolts = kDemoMillivolts;
@@ -113,9 +116,9 @@ int HandleKey(std::uint8_t key) {
 
 int ScreenStandart() {
   WriteCliporaNeedleTables();
-  // The 200 ms flag is taken only to clear it: the sweep runs every turn.
+  // The 200 ms flag is taken only to clear it.
   return kit::RunScreenLoop({.draw = Draw,
-                             .ticks = kit::kTick200ms,
+                             .ticks = kit::kTick100ms | kit::kTick200ms,
                              .refresh = Refresh,
                              .clock = kit::ClockPlace{170, 4, kWhite, 0x0000, kit::ClockFormat::kBlinkingMinutes},
                              .handle_key = HandleKey,

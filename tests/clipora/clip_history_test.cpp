@@ -1,9 +1,10 @@
 // The main output's history rings, which the Standart screen and the 100 ms
 // tick both write.
+#include "devices/clipora/clip_history.h"
+
 #include <gtest/gtest.h>
 
 #include "clip_task_fixture.h"
-#include "devices/clipora/clip_history.h"
 #include "runtime/sim_readings.h"
 #include "runtime/sim_tick.h"
 

@@ -100,8 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
         ModiCase{"ScaleSteps", 4, [] { DeviceStatus.clipora.meter_scale = 2; }, Scale, 3},
         ModiCase{"ScaleWraps", 4, [] { DeviceStatus.clipora.meter_scale = 3; }, Scale, 0},
         ModiCase{"ScaleOutOfRangeCountsAsFirst", 4, [] { DeviceStatus.clipora.meter_scale = 7; }, Scale, 1},
-        ModiCase{"ScreenSteps", 5, [] {}, Screen, 1},
-        ModiCase{"BeepOn", 6, [] { DeviceStatus.beep_on = 0; }, Beep, 1},
+        ModiCase{"ScreenSteps", 5, [] {}, Screen, 1}, ModiCase{"BeepOn", 6, [] { DeviceStatus.beep_on = 0; }, Beep, 1},
         ModiCase{"BeepOff", 6, [] { DeviceStatus.beep_on = 1; }, Beep, 0},
         ModiCase{"BoxNumberIsReadOnly", 7, [] { DeviceStatus.box_number = 9; }, BoxNumber, 9}),
     [](const ::testing::TestParamInfo<ModiCase>& param) { return std::string(param.param.name); });

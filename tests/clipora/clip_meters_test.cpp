@@ -27,11 +27,10 @@ TEST(HalfMeterNeedle, EntryAndHalfForEachRange) {
     bool right;
   };
   const Case cases[] = {
-      {0, 0, 0, false},     {0, 25, 1, false},    {0, 1999, 79, false}, {0, 2000, 80, true},
-      {0, 3000, 40, true},  {0, 3990, 0, true},   {0, 4000, 0, true},   {0, 9000, 0, true},
-      {1, 639, 79, false},  {1, 640, 80, true},   {1, 1280, 0, true},   {1, 1300, 0, true},
-      {2, 100, 25, false},  {2, 480, 40, true},   {2, 640, 0, true},    {3, 160, 80, true},
-      {3, 159, 79, false},  {3, 320, 0, true},    {3, 4000, 0, true},   {7, 2000, 80, true},
+      {0, 0, 0, false},   {0, 25, 1, false},   {0, 1999, 79, false}, {0, 2000, 80, true}, {0, 3000, 40, true},
+      {0, 3990, 0, true}, {0, 4000, 0, true},  {0, 9000, 0, true},   {1, 639, 79, false}, {1, 640, 80, true},
+      {1, 1280, 0, true}, {1, 1300, 0, true},  {2, 100, 25, false},  {2, 480, 40, true},  {2, 640, 0, true},
+      {3, 160, 80, true}, {3, 159, 79, false}, {3, 320, 0, true},    {3, 4000, 0, true},  {7, 2000, 80, true},
   };
   for (const Case& c : cases) {
     const auto p = HalfMeterPositionOf(c.milliamps, c.scale);
@@ -47,11 +46,19 @@ TEST(RoundMeterNeedle, EntryAndQuadrantOverTheWholeScale) {
     Quadrant quadrant;
   };
   const Case cases[] = {
-      {0, 30, Quadrant::kLeftBelow},    {250, 15, Quadrant::kLeftBelow},   {499, 1, Quadrant::kLeftBelow},
-      {500, 0, Quadrant::kLeftAbove},   {1000, 30, Quadrant::kLeftAbove},  {1999, 89, Quadrant::kLeftAbove},
-      {2000, 90, Quadrant::kRightAbove}, {3000, 30, Quadrant::kRightAbove}, {3499, 0, Quadrant::kRightAbove},
+      {0, 30, Quadrant::kLeftBelow},
+      {250, 15, Quadrant::kLeftBelow},
+      {499, 1, Quadrant::kLeftBelow},
+      {500, 0, Quadrant::kLeftAbove},
+      {1000, 30, Quadrant::kLeftAbove},
+      {1999, 89, Quadrant::kLeftAbove},
+      {2000, 90, Quadrant::kRightAbove},
+      {3000, 30, Quadrant::kRightAbove},
+      {3499, 0, Quadrant::kRightAbove},
       // The last quadrant runs on from the level down to the "4".
-      {3500, 0, Quadrant::kRightBelow}, {3750, 15, Quadrant::kRightBelow}, {4000, 30, Quadrant::kRightBelow},
+      {3500, 0, Quadrant::kRightBelow},
+      {3750, 15, Quadrant::kRightBelow},
+      {4000, 30, Quadrant::kRightBelow},
   };
   for (const Case& c : cases) {
     const auto p = RoundMeterPositionOf(c.milliamps);

@@ -8,9 +8,11 @@ namespace {
 
 class ClipNeedle : public ClipTask {
  protected:
-  // Turns until the sweep shows the current.
+  // One step of the sweep.
+  void Sweep() { Tick(kit::kTick100ms); }
+  // Steps until the sweep shows the current.
   void SweepTo(std::uint16_t milliamps) {
-    for (int i = 0; i < 1000 && SimReadings.clipora.clip_milliamps != milliamps; ++i) Step();
+    for (int i = 0; i < 1000 && SimReadings.clipora.clip_milliamps != milliamps; ++i) Sweep();
     ASSERT_EQ(SimReadings.clipora.clip_milliamps, milliamps);
   }
 };
@@ -31,7 +33,7 @@ TEST_F(ClipNeedle, LiesLevelOnTheRightAtFullScale) {
   Start(0);
   SweepTo(320);
   EXPECT_TRUE(AreaHasRed(210, 136, 20, 5));
-  Step();  // back to 0
+  Sweep();  // back to 0
   EXPECT_FALSE(AreaHasRed(150, 136, 60, 5));
   EXPECT_TRUE(AreaHasRed(10, 136, 20, 5));
 }
@@ -41,6 +43,7 @@ TEST_F(ClipNeedle, ReenteringTheScreenErasesTheNeedleItsFrameDrew) {
   SweepTo(3000);
   OpenMenu();
   Quit();
+  Sweep();
   // The frame drew the needle at 0; the sweep goes on from 3000 mA.
   EXPECT_GT(SimReadings.clipora.clip_milliamps, 3000);
   EXPECT_FALSE(AreaHasRed(20, 136, 70, 5)) << "the level needle of the fresh frame is gone";
@@ -49,6 +52,7 @@ TEST_F(ClipNeedle, ReenteringTheScreenErasesTheNeedleItsFrameDrew) {
 TEST_F(ClipNeedle, ASmallerRangeAfterALargeCurrentLooksAsFresh) {
   DeviceStatus.clipora.meter_scale = 3;
   Start(0);
+  Sweep();
   const auto fresh = Area(0, 20, 240, 130);  // the needle at 10 mA on 320 mA
   DeviceStatus.clipora.meter_scale = 0;
   Start(0);
@@ -57,14 +61,16 @@ TEST_F(ClipNeedle, ASmallerRangeAfterALargeCurrentLooksAsFresh) {
   SelectRow(4);
   PressAll({KEY_FUN3, KEY_FUN3, KEY_FUN3});  // 320 mA full scale
   Quit();
+  Sweep();
   EXPECT_EQ(SimReadings.clipora.clip_milliamps, 0) << "3010 is past full scale";
-  Step();
+  Sweep();
   ASSERT_EQ(SimReadings.clipora.clip_milliamps, 10);
   EXPECT_EQ(Area(0, 20, 240, 130), fresh);
 }
 
 TEST_F(ClipNeedle, TheScaleUnderTheSweepStaysWhole) {
   Start(0);
+  Sweep();  // the first step also prints the temperature up there
   const auto scale_left = Area(0, 20, 118, 100);
   // A whole sweep of the left half and back to 0.
   SweepTo(1990);

@@ -58,8 +58,10 @@ INSTANTIATE_TEST_SUITE_P(
                       Reference{"analog_meter", 2, {}, 3},
                       Reference{"menu_chinese", 0, {kLong, kItem, kItem, kItem, kItem, kModi, kItem, kItem}, 8},
                       Reference{"menu_english", 0, {kLong, kModi, kItem, kItem}, 4},
-                      Reference{"standart_english_320ma", 0,
-                                {kLong, kModi, kItem, kItem, kItem, kItem, kModi, kModi, kModi, KEY_FUN1}, 60}),
+                      Reference{"standart_english_320ma",
+                                0,
+                                {kLong, kModi, kItem, kItem, kItem, kItem, kModi, kModi, kModi, KEY_FUN1},
+                                60}),
     [](const ::testing::TestParamInfo<Reference>& param) { return std::string(param.param.name); });
 
 }  // namespace

@@ -91,9 +91,9 @@ TEST_F(ClipScreens, StandartSweepsTheCurrentAndWrapsPastFullScale) {
   DeviceStatus.clipora.meter_scale = 1;
   Start(0);
   std::vector<std::uint16_t> seen;
-  for (int turn = 1; turn <= 130; ++turn) {
-    Step();
-    if (turn >= 127) seen.push_back(SimReadings.clipora.clip_milliamps);
+  for (int step = 1; step <= 131; ++step) {
+    Tick(kit::kTick100ms);
+    if (step >= 128) seen.push_back(SimReadings.clipora.clip_milliamps);
   }
   EXPECT_EQ(seen, (std::vector<std::uint16_t>{1280, 0, 10, 20}));
   EXPECT_EQ(SimReadings.clipora.clip_millivolts, 4000);
@@ -108,7 +108,7 @@ TEST_F(ClipScreens, DigitScreensStoreRandomReadings) {
   EXPECT_EQ(SimReadings.clipora.clip_millivolts, 12345 / 10 + 3000);
   EXPECT_EQ(SimReadings.clipora.clip_milliamps, 6789 / 100 + 500);
   Start(2);
-  Step();
+  Tick(kit::kTick100ms);
   EXPECT_EQ(SimReadings.clipora.clip_millivolts, 12345 / 10 + 3000);
   EXPECT_EQ(SimReadings.clipora.clip_milliamps, 6789 / 10);
   InstallRandom(nullptr);
@@ -129,6 +129,17 @@ TEST_F(ClipScreens, TheMetersWriteTheirTablesOnEntry) {
   const std::string meter = ReadText(dir_.path() / "AngleB.txt");
   EXPECT_EQ(meter.rfind("static const unsigned char g_BBPos1[][2] = {\r\n", 0), 0u);
   EXPECT_NE(meter.find("g_BBPos5"), std::string::npos);
+}
+
+TEST_F(ClipScreens, TheMetersMoveOnTheTenthOfASecondOnly) {
+  Start(0);
+  for (int i = 0; i < 5; ++i) Step();
+  EXPECT_EQ(SimReadings.clipora.clip_milliamps, 0) << "turns without the tick";
+  Tick(kit::kTick100ms);
+  Tick(kit::kTick200ms);
+  Tick(kit::kTick100ms);
+  EXPECT_EQ(SimReadings.clipora.clip_milliamps, 20);
+  EXPECT_EQ(DeviceStatus.tick_200ms, 0) << "taken and cleared all the same";
 }
 
 }  // namespace
