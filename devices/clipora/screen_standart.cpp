@@ -102,8 +102,8 @@ void Refresh(kit::Ticks taken) {
 int HandleKey(std::uint8_t key) {
   switch (key) {
     case KEY_FUN1: {
-      auto& set = DeviceStatus.clipora.icon_set;
-      set = static_cast<std::uint16_t>(IconSet() + 1 < kIconSets ? IconSet() + 1 : 0);
+      const int next = IconSet() + 1;
+      DeviceStatus.clipora.icon_set = static_cast<std::uint16_t>(next < kIconSets ? next : 0);
       DrawStandartIconPair();
       return kit::kStayOnScreen;
     }

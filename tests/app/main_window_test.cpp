@@ -175,6 +175,7 @@ TEST_F(MainWindowTest, EscapeDoesNotCloseTheWindow) {
 }
 
 TEST_F(MainWindowTest, FunctionKeysReachTheShownPage) {
+  ScopedTempDir dir;  // the power clip's meter writes its table file
   GoTo(kClipora);
   window_->activateWindow();
   // The power clip's first key steps its status icons on the first screen.
@@ -186,6 +187,7 @@ TEST_F(MainWindowTest, FunctionKeysReachTheShownPage) {
 
 // Held past half a second and let go before the next half: one long press.
 TEST_F(MainWindowTest, AHeldFunctionKeyGivesTheLongPress) {
+  ScopedTempDir dir;
   GoTo(kClipora);
   window_->activateWindow();
   QTRY_COMPARE(DeviceStatus.language.load(), 1);
