@@ -4,7 +4,10 @@
 #include <QStringList>
 #include <optional>
 
-// The program's own command line: --help and --version. Qt's options
+#include "tools/simbox/simulated_bench.h"
+
+// The program's own command line: --help, --version and
+// --simulated-box[=MODEL,MODE]. Qt's options
 // (-platform, -style, -reverse, ...) stay Qt's: QApplication takes them out
 // of the arguments when it is constructed.
 class CKorvantisCommandLine {
@@ -21,8 +24,16 @@ class CKorvantisCommandLine {
   // neither Qt nor Korvantis knows and gives the exit code, or nothing.
   std::optional<int> RejectUnknown(const QStringList& arguments);
 
+  // After RejectUnknown: the box to simulate instead of the USB bus, if any.
+  std::optional<SimulatedBoxChoice> SimulatedBox() const { return m_simulated; }
+
  private:
+  // A bare --simulated-box takes the default box.
+  static QStringList WithSimulatedBoxValue(QStringList arguments);
+
   QCommandLineParser m_parser;
   QCommandLineOption m_help;
   QCommandLineOption m_version;
+  QCommandLineOption m_simulatedBox;
+  std::optional<SimulatedBoxChoice> m_simulated;
 };

@@ -1,9 +1,11 @@
 #include "app/korvantis_dlg.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QProgressBar>
@@ -116,7 +118,11 @@ CKorvantisDlg::~CKorvantisDlg() {
 
 void CKorvantisDlg::StartBoxLink() {
   box_link_ = std::make_unique<BoxLinkController>(AppLanguage());
-  box_link_->SetStatusListener([this](const std::string& text) { SetStatusText(QString::fromStdString(text)); });
+  // The link's worker reports; the caption changes on the UI thread.
+  box_link_->SetStatusListener([this](const std::string& text) {
+    QMetaObject::invokeMethod(this, [this, status = QString::fromStdString(text)] { SetStatusText(status); },
+                              Qt::QueuedConnection);
+  });
   box_link_->Start();
   if (box_link_->HotPlugFd() >= 0) {
     auto* notifier = new QSocketNotifier(box_link_->HotPlugFd(), QSocketNotifier::Read, this);
@@ -166,6 +172,7 @@ void CKorvantisDlg::CreateNavigation() {
     CNavButton* button = make_button(pages_[static_cast<std::size_t>(index)].nav, 25 * (index + 1));
     if (index == kCalidorPage) button->SetSelectedColor(button_face);
     connect(button, &QAbstractButton::clicked, this, [this, index] { SelectPage(index); });
+    button->setToolTip(QStringLiteral("Ctrl+%1").arg(index + 1));
     nav_buttons_[static_cast<std::size_t>(index)] = button;
   }
   CNavButton* exit = make_button(kExitButton, 292);
@@ -195,6 +202,11 @@ void CKorvantisDlg::CreateShortcuts() {
     connect(key, &QShortcut::activated, this, [this, n] {
       if (CSAPrefsSubDlg* shown = Page(current_page_)) shown->FunctionKeyDown(n);
     });
+  }
+  // Ctrl+1 to Ctrl+7 click the navigation buttons, top to bottom.
+  for (int index = 0; index < kPageCount; ++index) {
+    auto* key = new QShortcut(QKeySequence(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_1 + index)), this);
+    connect(key, &QShortcut::activated, this, [this, index] { nav_buttons_[static_cast<std::size_t>(index)]->click(); });
   }
 }
 
@@ -255,7 +267,25 @@ void CKorvantisDlg::OnUpdateFirmware() { box_link_->UpdateCommand(); }
 
 void CKorvantisDlg::OnDeviceChange() { box_link_->OnDeviceChange(); }
 
+bool CKorvantisDlg::ConfirmCloseDuringUpdate() {
+  if (close_confirmed_ || !box_link_ || !box_link_->UpdateBusy()) return true;
+  QMessageBox ask(QMessageBox::Warning, QStringLiteral("Korvantis"),
+                  HostText("A firmware update is running...", "固件更新正在进行..."),
+                  QMessageBox::Yes | QMessageBox::No, this);
+  ask.setInformativeText(HostText("Close anyway? The update stops after the page being written; "
+                                  "update the box again afterwards.",
+                                  "仍要关闭吗？更新会在当前页写完后停止，之后请重新更新设备。"));
+  ask.button(QMessageBox::Yes)->setText(HostText("&Yes", "是(&Y)"));
+  ask.button(QMessageBox::No)->setText(HostText("&No", "否(&N)"));
+  ask.setDefaultButton(QMessageBox::No);
+  if (ask.exec() != QMessageBox::Yes) return false;
+  close_confirmed_ = true;
+  box_link_->StopUpdate();
+  return true;
+}
+
 void CKorvantisDlg::OnExit() {
+  if (!ConfirmCloseDuringUpdate()) return;
   // The screenshot request goes out before the stop, so a task that ends
   // at once still sees it.
   const bool task_may_run = Task.task_finished.load(std::memory_order_acquire) == 0;
@@ -269,6 +299,7 @@ void CKorvantisDlg::OnExit() {
 }
 
 void CKorvantisDlg::OnClose() {
+  if (!ConfirmCloseDuringUpdate()) return;
   timer_100ms_.stop();
   reject();
 }
@@ -284,7 +315,8 @@ void CKorvantisDlg::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), palette().color(QPalette::Window));
   painter.fillRect(QRect(0, 0, kNavColumnWidth, kNavColumnHeight), kNavColumnColor);
-  painter.drawImage(QPoint(20, 8), LoadHostArt(kLogo));
+  static const QImage logo = LoadHostArt(kLogo);
+  painter.drawImage(QPoint(20, 8), logo);
   // Behind the window buttons, so the caption reads as one bar to the edge.
   const int buttons_left = minimise_button_->x();
   painter.fillRect(QRect(buttons_left, 0, width() - buttons_left, caption_bar_->height()), CSAPrefsStatic::kRightColor);
@@ -297,6 +329,7 @@ void CKorvantisDlg::mousePressEvent(QMouseEvent* event) {
 
 // Window timers do not outlive the window.
 void CKorvantisDlg::done(int result) {
+  if (!ConfirmCloseDuringUpdate()) return;
   // Leaving the window leaves its page: a bench command still running ends
   // here, while the host it reports to is alive.
   if (CSAPrefsSubDlg* shown = Page(current_page_)) shown->HideFromFrame();

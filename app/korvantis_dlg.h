@@ -68,6 +68,9 @@ class CKorvantisDlg : public QDialog {
   void CreateWindowMenu();
   void CreateShortcuts();
   void StartBoxLink();
+  // Asks before the window closes during a firmware update; when the user
+  // closes anyway, the update stops at its next page boundary. False: stay.
+  bool ConfirmCloseDuringUpdate();
 
   PageTable pages_;
   int current_page_ = -1;
@@ -85,4 +88,5 @@ class CKorvantisDlg : public QDialog {
   // while the link waits for it at the end.
   std::unique_ptr<QtHostUi> host_;
   std::unique_ptr<BoxLinkController> box_link_;
+  bool close_confirmed_ = false;
 };

@@ -1,10 +1,13 @@
 #include "app/command_line.h"
 #include "app/korvantis_app.h"
+#include "tools/simbox/simulated_bench.h"
 
 int main(int argc, char** argv) {
   CKorvantisCommandLine command_line;
   if (const auto answered = command_line.AnswerEarly(argc, argv)) return *answered;
   CKorvantisApp app(argc, argv);
   if (const auto rejected = command_line.RejectUnknown(app.arguments())) return *rejected;
+  std::optional<SimulatedBench> simulated;
+  if (const auto choice = command_line.SimulatedBox()) simulated.emplace(*choice);
   return app.InitInstance();
 }

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/file.h>
 #include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
@@ -58,8 +59,10 @@ bool CComPort::OpenDevice(const std::string& path) {
 
   const int fd = open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return false;
-  // TIOCEXCL makes every later open of the device fail until we close it.
-  if (ioctl(fd, TIOCEXCL) != 0 || !MakeRaw(fd)) {
+  // TIOCEXCL makes every later open of the device fail until we close it,
+  // except for a privileged process, which it lets through: the lock keeps
+  // out every other program that locks the port too, whoever runs it.
+  if (flock(fd, LOCK_EX | LOCK_NB) != 0 || ioctl(fd, TIOCEXCL) != 0 || !MakeRaw(fd)) {
     close(fd);
     return false;
   }
@@ -176,6 +179,9 @@ void CComPort::PortReader() {
     }
   }
   tcflush(fd, TCIOFLUSH);
+  // The exclusive mode belongs to the terminal, not to this descriptor: left
+  // set, it would keep refusing opens while anybody else holds the port open.
+  ioctl(fd, TIOCNXCL);
   close(fd);
   m_hPort.store(-1, std::memory_order_release);
 }

@@ -11,11 +11,16 @@
 bool LoadFirmwareImage(MervoxBox& box) {
   const FirmwareModel* model = FindFirmwareModel(box.Model());
   if (model == nullptr) return false;
-  const std::optional<std::span<const std::uint8_t>> resource = ActiveFirmwareResources().Find(model->resource);
-  // An empty image is no image: flashing it would report success for nothing.
-  if (!resource || resource->empty() || resource->size() > 0xFFFFFFFFu - model->page_size) return false;
+  const std::optional<std::vector<std::uint8_t>> resource = ActiveFirmwareResources().Find(model->resource);
+  return resource && LoadFirmwareImage(box, *resource);
+}
 
-  const std::size_t size = resource->size();
+bool LoadFirmwareImage(MervoxBox& box, std::span<const std::uint8_t> bytes) {
+  const FirmwareModel* model = FindFirmwareModel(box.Model());
+  // An empty image is no image: flashing it would report success for nothing.
+  if (model == nullptr || bytes.empty() || bytes.size() > 0xFFFFFFFFu - model->page_size) return false;
+
+  const std::size_t size = bytes.size();
   const std::size_t rounded = (size + model->page_size - 1) / model->page_size * model->page_size;
   std::unique_ptr<std::uint8_t[]> image(new (std::nothrow) std::uint8_t[rounded]);
   if (!image) {
@@ -23,7 +28,7 @@ bool LoadFirmwareImage(MervoxBox& box) {
     return false;
   }
   std::fill_n(image.get(), rounded, std::uint8_t{0xFF});
-  std::memcpy(image.get(), resource->data(), size);
+  std::memcpy(image.get(), bytes.data(), size);
   box.ReplaceImage(std::move(image), static_cast<std::uint32_t>(rounded));
   return true;
 }

@@ -3,22 +3,26 @@
 #include <atomic>
 
 #include "boxlink/embedded_firmware.h"
+#include "boxlink/firmware_folders.h"
 
 namespace {
 EmbeddedFirmwareResources embedded;
+FirmwareFolders on_disk_then_embedded(DefaultFirmwareFolders, embedded);
 std::atomic<FirmwareResources*> installed{nullptr};
 }  // namespace
 
-std::optional<std::span<const std::uint8_t>> EmbeddedFirmwareResources::Find(int number) {
+std::optional<std::vector<std::uint8_t>> EmbeddedFirmwareResources::Find(int number) {
   for (const EmbeddedImage& image : EmbeddedFirmwareImages()) {
-    if (image.number == number) return image.bytes;
+    if (image.number == number && !image.bytes.empty()) {
+      return std::vector<std::uint8_t>(image.bytes.begin(), image.bytes.end());
+    }
   }
   return std::nullopt;
 }
 
 FirmwareResources& ActiveFirmwareResources() {
   FirmwareResources* r = installed.load(std::memory_order_acquire);
-  return r ? *r : embedded;
+  return r ? *r : on_disk_then_embedded;
 }
 
 void InstallFirmwareResources(FirmwareResources* resources) {

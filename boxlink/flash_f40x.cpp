@@ -55,6 +55,8 @@ int FlashF40x(MervoxBox& box, std::uint32_t base, const std::uint8_t* image, std
   const std::uint32_t pages = length / kF40xPageSize;
   box.SetProgressRange(static_cast<int>(pages));
   for (std::uint32_t i = 0; i < pages; ++i) {
+    if (box.StopRequested()) return FlowFails(box, kFlowStoppedLine, kFlowStopped);
+    const MervoxBox::PageInProgress page(box);
     const std::uint32_t address = base + i * kF40xPageSize;
     if (const std::optional<std::uint32_t> code = F40xSectorCode(address)) {
       if (!box.SendCommand(USB_IAP_Erase, *code, 0)) return FlowFails(box, "Send USB_IAP_Erase comand fail!", -5);

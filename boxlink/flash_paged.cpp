@@ -41,6 +41,8 @@ int FlashPaged(MervoxBox& box, std::uint32_t base, const std::uint8_t* image, st
   box.SetProgressRange(static_cast<int>(pages));
   std::uint8_t reply[kBoxPayloadSize];
   for (std::uint32_t k = 1; k <= pages; ++k) {
+    if (box.StopRequested()) return FlowFails(box, kFlowStoppedLine, kFlowStopped);
+    const MervoxBox::PageInProgress in_progress(box);
     const std::uint32_t address = base + (k - 1) * page;
     if (!box.SendCommand(USB_IAP_Erase, address, page)) return FlowFails(box, "Send USB_IAP_Erase comand fail!", -5);
     if (!box.GetReply(reply, MervoxBox::kRawPolls)) return FlowFails(box, "Response of USB_IAP_Erase comand error!", -6);

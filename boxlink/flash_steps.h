@@ -6,6 +6,11 @@ class MervoxBox;
 
 // Steps both update flows share.
 
+// What a flow returns when it stopped between pages because somebody asked
+// it to (MervoxBox::RequestStop).
+constexpr int kFlowStopped = -100;
+constexpr const char* kFlowStoppedLine = "Flash stopped!";
+
 // Gives the line to the box's callback and returns the flow's failure code.
 int FlowFails(MervoxBox& box, const char* line, int code);
 

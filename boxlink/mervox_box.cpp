@@ -40,7 +40,7 @@ MervoxBox::~MervoxBox() {
 
 bool MervoxBox::OpenBox() {
   if (m_Hid.CountDevices() == 0) return false;
-  if (m_Hid.OpenDevice(0) != HID_OK) {
+  if (m_Hid.OpenDevice(box_index_) != HID_OK) {
     m_Hid.CloseDevice();
     return false;
   }
@@ -195,9 +195,12 @@ bool MervoxBox::SendData(const std::uint8_t* payload) {
 
 bool MervoxBox::GetReply(std::uint8_t* reply, int polls) {
   const auto whole_report = [this] { return m_Ring.Waiting() >= kBoxReportSize; };
+  const auto given_up = [this] {
+    return stop_.load(std::memory_order_acquire) == 1 && in_page_.load(std::memory_order_acquire) == 0;
+  };
   for (int done = 0; !whole_report(); ++done) {
-    if (done == polls) return false;
-    ActiveBoxSleeper().WaitUntil(kReplyPollMs, whole_report);
+    if (done == polls || given_up()) return false;
+    ActiveBoxSleeper().WaitUntil(kReplyPollMs, [&] { return whole_report() || given_up(); });
   }
   m_Ring.Take(reply);
   return true;

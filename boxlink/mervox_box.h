@@ -46,6 +46,9 @@ class MervoxBox {
   // The mode (0 boot loader, 1 application, or what the box said) or a
   // negative code: -1 no box, -2 greeting not sent, -3 greeting not answered.
   int Connect();
+  // Which of the boxes found OpenBox takes, counted from 0; the window
+  // always takes the first.
+  void SelectBox(int index) { box_index_ = index; }
   bool OpenBox();
   void Disconnect();
   bool Identify();
@@ -69,6 +72,25 @@ class MervoxBox {
   void SetProgressText(std::string_view text);
   // A status or error line of an update flow, for the callback.
   void Line(const char* text);
+
+  // Someone wants the box's work to end soon (the window is closing, the
+  // user pressed Ctrl+C): a running update flow stops at the next page
+  // boundary, and outside a page no reply is waited for any more. Stays
+  // set for the life of the box.
+  void RequestStop() { stop_.store(1, std::memory_order_release); }
+  bool StopRequested() const { return stop_.load(std::memory_order_acquire) == 1; }
+  // Marks a flash page in progress for its lifetime: a page once begun is
+  // finished, replies included, so that a stop never leaves half a page.
+  class PageInProgress {
+   public:
+    explicit PageInProgress(MervoxBox& box) : box_(box) { box_.in_page_.store(1, std::memory_order_release); }
+    ~PageInProgress() { box_.in_page_.store(0, std::memory_order_release); }
+    PageInProgress(const PageInProgress&) = delete;
+    PageInProgress& operator=(const PageInProgress&) = delete;
+
+   private:
+    MervoxBox& box_;
+  };
 
   // Replaces the firmware image; only while no update runs.
   void ReplaceImage(std::unique_ptr<std::uint8_t[]> image, std::uint32_t length);
@@ -120,4 +142,7 @@ class MervoxBox {
   std::atomic<HostUi*> m_pProgress{nullptr};
   std::atomic<BoxCallback*> m_pfnCallback{nullptr};
   int m_hNotify = -1;
+  int box_index_ = 0;
+  std::atomic<std::uint8_t> stop_{0};
+  std::atomic<std::uint8_t> in_page_{0};
 };

@@ -1,15 +1,22 @@
 #include "pages/device_page.h"
 
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QWheelEvent>
 #include <atomic>
 #include <utility>
 
+#include "pages/app_language.h"
 #include "pages/host_art.h"
+#include "pages/lcd_picture.h"
 #include "pages/tra_button.h"
 #include "runtime/key_queue.h"
 
@@ -43,14 +50,37 @@ void PaintBumpEdge(QPainter& painter, const QRect& r, const QPalette& palette) {
 QRect Corners(int left, int top, int right, int bottom) { return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)); }
 
 // The LCD frame with the key colour made transparent, as the page shows it.
-QImage FrameImage(const SurfacePixel* pixels, int width, int height) {
-  QImage image(width, height, QImage::Format_ARGB32);
+// Every pixel is either opaque or fully clear, so premultiplied alpha is the
+// plain value; a frame without clear pixels is marked opaque, which Qt copies
+// instead of blending. Reuses `image` when it fits.
+void CopyFrame(const SurfacePixel* pixels, int width, int height, QImage& image) {
+  if (image.width() != width || image.height() != height) {
+    image = QImage(width, height, QImage::Format_ARGB32_Premultiplied);
+  }
+  // Branch-free, so that the compiler can do several pixels at once.
+  std::uint32_t clear_pixels = 0;
   for (int y = 0; y < height; ++y) {
     auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
     const SurfacePixel* src = pixels + static_cast<std::size_t>(y) * width;
-    for (int x = 0; x < width; ++x) row[x] = src[x] == kLcdKeyColor ? 0u : (0xFF000000u | src[x]);
+    for (int x = 0; x < width; ++x) {
+      const bool clear = src[x] == kLcdKeyColor;
+      clear_pixels += clear;
+      row[x] = clear ? 0u : (0xFF000000u | src[x]);
+    }
   }
-  return image;
+  image.reinterpretAsFormat(clear_pixels != 0 ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+}
+
+// What presses a key from the keyboard, or that a knob turns with the wheel.
+QString KeyToolTip(const PageKey& key) {
+  if (key.knob != 0) {
+    return HostText("Knob: turn it with the mouse wheel, press it with a click",
+                    "旋钮：用鼠标滚轮旋转，单击按下");
+  }
+  const QString name = QString::fromUtf8(key.caption).trimmed();
+  if (key.function_key == 0) return name;
+  const QString function_key = QStringLiteral("F%1").arg(key.function_key);
+  return name.isEmpty() ? function_key : QStringLiteral("%1 (%2)").arg(name, function_key);
 }
 
 }  // namespace
@@ -60,13 +90,19 @@ CDevicePage::CDevicePage(DevicePageLayout layout, const DeviceProfile& profile, 
       layout_(std::move(layout)),
       profile_(profile),
       lcd_(profile.lcd_width, profile.lcd_height),
-      handoff_([this] { repaints_.Post([this] { update(lcd_rect()); }); }) {
+      handoff_([this](const std::vector<FrameHandoff::RowSpan>& changed) {
+        QRegion rows;
+        const QRect lcd = lcd_rect();
+        for (const FrameHandoff::RowSpan& span : changed) {
+          rows += QRect(lcd.left(), lcd.top() + span.top, lcd.width(), span.bottom - span.top);
+        }
+        repaints_.Post([this, rows] { update(rows); });
+      }) {
   hold_timer_.setInterval(kHoldPeriodMs);
   hold_timer_.setTimerType(Qt::PreciseTimer);
   connect(&hold_timer_, &QTimer::timeout, this, &CDevicePage::OnHoldTick);
-  // Decoded once: the page repaints under every frame its screens present.
-  if (layout_.bezel == Bezel::kCliporaBody) body_ = LoadHostArt(kCliporaBodyImage);
   CreateKeys();
+  CreateLcdMenu();
 }
 
 CDevicePage::~CDevicePage() {
@@ -84,6 +120,7 @@ void CDevicePage::CreateKeys() {
     button->setText(QString::fromUtf8(key.caption));
     button->LoadImages(key.image, key.frame_width, key.frame_height);
     button->SetCursorResource(kHandCursorResource);
+    button->setToolTip(KeyToolTip(key));
     connect(button, &QAbstractButton::clicked, this, [this, id = key.control_id] { OnKeyClicked(*FindKey(id)); });
     RegisterPlainControl(key.control_id, button);
     buttons_.push_back(button);
@@ -161,13 +198,18 @@ void CDevicePage::OnHidden() {
   // A frame the page never got to show would hold back the next task's
   // first frames; the surface itself keeps the picture.
   handoff_.Take([](const SurfacePixel*, int, int) {});
+  // The next visit starts a new run: its first frame, not this one, ends
+  // the bare bezel.
+  shown_frame_ = QImage();
 }
 
 void CDevicePage::paintEvent(QPaintEvent* event) {
   CSAPrefsSubDlg::paintEvent(event);
   QPainter painter(this);
   PaintBezel(painter);
-  if (layout_.group_frames) PaintGroupFrames(painter);
+  // The frames lie around the LCD, and the style draws them slowly: a
+  // repaint of the LCD alone leaves them out.
+  if (layout_.group_frames && !lcd_rect().contains(event->rect())) PaintGroupFrames(painter);
   PaintLcdFrame(painter, event->rect());
 }
 
@@ -187,9 +229,12 @@ void CDevicePage::PaintBezel(QPainter& painter) {
       break;
     }
     case Bezel::kCliporaBody:
-      painter.drawImage(QPoint(0, 0), body_);
+    {
+      static const QImage body = LoadHostArt(kCliporaBodyImage);
+      painter.drawImage(QPoint(0, 0), body);
       painter.fillRect(Corners(40, 60, 290, 390), kDarkSurround);
       break;
+    }
     case Bezel::kDarkSurround:
       painter.fillRect(Corners(35, 35, 365, 285), kDarkSurround);
       break;
@@ -206,13 +251,46 @@ void CDevicePage::PaintGroupFrames(QPainter& painter) {
   }
 }
 
-// The LCD shows only what the task presents: a repaint without a new frame
-// leaves the bezel until the next one.
+// The LCD shows what the task presented last; before its first frame, the
+// bezel.
 void CDevicePage::PaintLcdFrame(QPainter& painter, const QRect& dirty) {
   if (!dirty.intersects(lcd_rect())) return;
-  handoff_.Take([&](const SurfacePixel* pixels, int width, int height) {
-    painter.drawImage(layout_.lcd_origin, FrameImage(pixels, width, height));
+  handoff_.Take([&](const SurfacePixel* pixels, int width, int height) { CopyFrame(pixels, width, height, shown_frame_); });
+  if (!shown_frame_.isNull()) painter.drawImage(layout_.lcd_origin, shown_frame_);
+}
+
+void CDevicePage::CreateLcdMenu() {
+  lcd_menu_ = new QMenu(this);
+  QAction* save = lcd_menu_->addAction(HostText("Save LCD picture...", "保存 LCD 图片..."), this, [this] {
+    const QImage picture = LcdPicture();
+    if (!picture.isNull()) SaveLcdPictureAs(this, picture, QString::fromUtf8(profile_.name));
   });
+  QAction* copy = lcd_menu_->addAction(HostText("Copy LCD picture", "复制 LCD 图片"), this, [this] {
+    const QImage picture = LcdPicture();
+    if (!picture.isNull()) QGuiApplication::clipboard()->setImage(ScaledLcdPicture(picture, 1));
+  });
+  // Nothing to take a picture of before the first frame.
+  connect(lcd_menu_, &QMenu::aboutToShow, this, [this, save, copy] {
+    save->setEnabled(!shown_frame_.isNull());
+    copy->setEnabled(!shown_frame_.isNull());
+  });
+}
+
+void CDevicePage::AddLcdMenuEntry(const char* english, const char* chinese, std::function<void()> run) {
+  if (lcd_menu_->actions().size() == 2) lcd_menu_->addSeparator();
+  lcd_menu_->addAction(HostText(english, chinese), this, std::move(run));
+}
+
+void CDevicePage::contextMenuEvent(QContextMenuEvent* event) {
+  if (!lcd_rect().contains(event->pos())) return CSAPrefsSubDlg::contextMenuEvent(event);
+  lcd_menu_->exec(event->globalPos());
+}
+
+QImage CDevicePage::LcdPicture() {
+  if (shown_frame_.isNull()) return {};
+  QImage picture(lcd_rect().size(), QImage::Format_RGB32);
+  render(&picture, QPoint(), QRegion(lcd_rect()), QWidget::DrawWindowBackground);
+  return picture;
 }
 
 void CDevicePage::mousePressEvent(QMouseEvent* event) {

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QTimer>
+#include <functional>
 #include <vector>
 
 #include "pages/page_key.h"
@@ -12,6 +13,7 @@
 #include "runtime/virtual_lcd.h"
 
 class CTraButton;
+class QMenu;
 
 // The dark surround painted under the LCD on every repaint.
 enum class Bezel {
@@ -51,6 +53,12 @@ class CDevicePage : public CSAPrefsSubDlg {
   void FunctionKeyDown(int number) override;
   void FunctionKeyUp(int number) override;
 
+  // The LCD exactly as the page shows it, one pixel per LCD pixel; null
+  // before the task's first frame.
+  QImage LcdPicture();
+  // The LCD's context menu: the picture entries, then the instrument's own.
+  QMenu* lcd_menu() const { return lcd_menu_; }
+
   // The page whose task is running, if any. Read from any thread.
   static CDevicePage* RunningTaskPage();
   // True while the UI thread waits for a task to end: nothing asked of the
@@ -73,11 +81,16 @@ class CDevicePage : public CSAPrefsSubDlg {
   void mouseReleaseEvent(QMouseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
+  // Adds an entry of the instrument's own to the LCD's context menu.
+  void AddLcdMenuEntry(const char* english, const char* chinese, std::function<void()> run);
+  void contextMenuEvent(QContextMenuEvent* event) override;
+
   // Further controls (radio buttons, bench buttons) join the press watch.
   void RegisterPlainControl(int control_id, QWidget* control);
 
  private:
   void CreateKeys();
+  void CreateLcdMenu();
   void PaintBezel(QPainter& painter);
   void PaintGroupFrames(QPainter& painter);
   void PaintLcdFrame(QPainter& painter, const QRect& dirty);
@@ -94,8 +107,11 @@ class CDevicePage : public CSAPrefsSubDlg {
   VirtualLcd lcd_;
   UiCallQueue repaints_;
   FrameHandoff handoff_;
+  // The last frame the page took, painted on every repaint until the page is
+  // left, so that a repaint between two frames never shows the bare bezel.
+  QImage shown_frame_;
   std::vector<CTraButton*> buttons_;
-  QImage body_;  // the instrument's body picture, for the bezel that shows one
+  QMenu* lcd_menu_ = nullptr;
   QTimer hold_timer_;
   int held_control_ = 0;
   bool hold_posted_ = false;  // the press under way has posted its hold code

@@ -9,6 +9,9 @@
 CSAPrefsSubDlg::CSAPrefsSubDlg(int template_number, QColor background, QWidget* parent)
     : QWidget(parent), template_number_(template_number), background_(background) {
   setFocusPolicy(Qt::StrongFocus);
+  // The page fills all of itself, so a repaint of its LCD need not repaint
+  // the window beneath it first.
+  setAttribute(Qt::WA_OpaquePaintEvent);
   hide();
 }
 

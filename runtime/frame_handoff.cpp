@@ -12,7 +12,8 @@ constexpr auto kFramePeriod = std::chrono::microseconds(16000);
 constexpr auto kPoll = std::chrono::microseconds(500);
 }  // namespace
 
-FrameHandoff::FrameHandoff(std::function<void()> frame_ready) : frame_ready_(std::move(frame_ready)) {}
+FrameHandoff::FrameHandoff(std::function<void(const std::vector<RowSpan>&)> frame_ready)
+    : frame_ready_(std::move(frame_ready)) {}
 
 void FrameHandoff::Present(const VirtualLcd& lcd) {
   offered_.fetch_add(1, std::memory_order_relaxed);
@@ -22,7 +23,8 @@ void FrameHandoff::Present(const VirtualLcd& lcd) {
   next_frame_ = std::chrono::steady_clock::now() + kFramePeriod;
   // A frame the page already has costs it a repaint for nothing, unless the
   // page has lost it (a repaint that found no frame asks for the next one).
-  if (!wanted_.exchange(false, std::memory_order_acq_rel) && SameAsLastFrame(lcd)) return;
+  FindChangedRows(lcd, wanted_.exchange(false, std::memory_order_acq_rel));
+  if (changed_.empty()) return;
   const auto deadline = std::chrono::steady_clock::now() + kFramePeriod;
   while (pending_.load(std::memory_order_acquire)) {
     if (std::chrono::steady_clock::now() >= deadline || !TaskRunning()) {
@@ -35,13 +37,30 @@ void FrameHandoff::Present(const VirtualLcd& lcd) {
   height_ = lcd.height();
   frame_.assign(lcd.pixels(), lcd.pixels() + std::size_t{lcd.width()} * lcd.height());
   pending_.store(true, std::memory_order_release);
-  if (frame_ready_) frame_ready_();
+  if (frame_ready_) frame_ready_(changed_);
 }
 
-// Only reads the frame, which the showing thread may be reading too.
-bool FrameHandoff::SameAsLastFrame(const VirtualLcd& lcd) const {
-  return width_ == lcd.width() && height_ == lcd.height() && !frame_.empty() &&
-         std::equal(frame_.begin(), frame_.end(), lcd.pixels());
+// Only reads the last frame, which the showing thread may be reading too.
+// Rows a few apart join one span: a repaint per row would cost more than the
+// rows between them.
+void FrameHandoff::FindChangedRows(const VirtualLcd& lcd, bool whole) {
+  constexpr int kJoinGap = 8;
+  changed_.clear();
+  const int width = lcd.width();
+  const int height = lcd.height();
+  if (whole || frame_.empty() || width != width_ || height != height_) {
+    changed_.push_back({0, height});
+    return;
+  }
+  for (int y = 0; y < height; ++y) {
+    const SurfacePixel* now = lcd.pixels() + std::size_t{static_cast<std::size_t>(y)} * width;
+    if (std::equal(now, now + width, frame_.begin() + std::ptrdiff_t{y} * width)) continue;
+    if (!changed_.empty() && y - changed_.back().bottom < kJoinGap) {
+      changed_.back().bottom = y + 1;
+    } else {
+      changed_.push_back({y, y + 1});
+    }
+  }
 }
 
 bool FrameHandoff::Take(const std::function<void(const SurfacePixel*, int, int)>& use) {

@@ -14,12 +14,22 @@
 // display frame: a page that is slow or hidden drops frames instead of
 // stalling the task, and a shown page paces the screen loop at its own rate,
 // never faster than one frame per display period. A frame that shows
-// nothing new is not handed over again.
+// nothing new is not handed over again, and each frame tells which rows
+// changed, so that the page repaints only those.
 class FrameHandoff final : public LcdPresenter {
  public:
-  // `frame_ready` is called on the task thread after a new frame is waiting;
-  // the page typically posts a repaint to its own thread from it.
-  explicit FrameHandoff(std::function<void()> frame_ready);
+  // Rows [top, bottom) of a frame.
+  struct RowSpan {
+    int top;
+    int bottom;
+    bool operator==(const RowSpan&) const = default;
+  };
+
+  // `frame_ready` is called on the task thread after a new frame is waiting,
+  // with the rows that differ from the frame handed over before it (all of
+  // them for a first frame, or when the page asked again); the page
+  // typically posts a repaint of those rows to its own thread from it.
+  explicit FrameHandoff(std::function<void(const std::vector<RowSpan>& changed)> frame_ready);
 
   void Present(const VirtualLcd& lcd) override;
 
@@ -32,9 +42,10 @@ class FrameHandoff final : public LcdPresenter {
   std::uint64_t frames_dropped() const noexcept { return dropped_.load(std::memory_order_relaxed); }
 
  private:
-  bool SameAsLastFrame(const VirtualLcd& lcd) const;
+  void FindChangedRows(const VirtualLcd& lcd, bool whole);
 
-  std::function<void()> frame_ready_;
+  std::function<void(const std::vector<RowSpan>&)> frame_ready_;
+  std::vector<RowSpan> changed_;  // task thread only
   std::vector<SurfacePixel> frame_;
   int width_ = 0;
   int height_ = 0;

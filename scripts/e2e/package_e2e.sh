@@ -27,9 +27,11 @@ fail() {
 # and its man page here.
 EXPECTED_FILES="
 /usr/bin/korvantis
+/usr/bin/korvantis-box
 /usr/lib/udev/rules.d/60-korvantis.rules
 /usr/share/applications/org.korvantis.Korvantis.desktop
 /usr/share/icons/hicolor/128x128/apps/korvantis.png
+/usr/share/man/man1/korvantis-box.1.gz
 /usr/share/man/man1/korvantis.1.gz
 /usr/share/metainfo/org.korvantis.Korvantis.metainfo.xml
 "

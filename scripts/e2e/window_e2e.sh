@@ -92,11 +92,30 @@ show_page() {
 visible_window() { xdotool search --onlyvisible --name '^Korvantis$' | head -n1; }
 
 echo "Korvantis under Xvfb on $DISPLAY"
-start_program
+# Settings (the picture folder) stay in the scratch folder.
+start_program XDG_CONFIG_HOME="$WORK/config"
 for round in first again; do
   for index in 1 2 3 4 5 6 0; do show_page "$index" "$round"; done
 done
 "$PROBE" shot "$OUT/window_en.png" || fail "no screenshot"
+
+# A picture of the Voltaro's LCD through its context menu and the save dialog.
+show_page 1 picture >/dev/null
+xdotool mousemove --window "$(visible_window)" $((223 + 240)) $((64 + 160)) click 3
+sleep 0.5
+"$PROBE" shot "$OUT/lcd_menu_en.png" || fail "no screenshot"
+xdotool key Down Return
+sleep 1
+"$PROBE" shot "$OUT/lcd_save_dialog_en.png" || fail "no screenshot"
+xdotool key ctrl+a
+xdotool type --delay 5 "$WORK/voltaro.png"
+xdotool key Return
+for _ in $(seq 100); do
+  [ -s "$WORK/voltaro.png" ] && break
+  sleep 0.05
+done
+file "$WORK/voltaro.png" | grep -q "PNG image data, 480 x 320" || fail "no 480 x 320 LCD picture saved: $(file "$WORK/voltaro.png")"
+echo "  the LCD menu saved a 480 x 320 picture of the Voltaro screen"
 
 show_page 3 exit >/dev/null
 "$PROBE" shot "$OUT/window_clipora.png" || fail "no screenshot"
@@ -112,7 +131,7 @@ read -r width height < <(od -An -t u4 -j 18 -N 8 "$BMP")
 echo "  exit on the Clipora page left a 240 x 320 ScreenShoot.bmp"
 
 rm -f "$BMP"
-start_program LANG=zh_CN.UTF-8 LC_ALL=zh_CN.UTF-8
+start_program XDG_CONFIG_HOME="$WORK/config" LANG=zh_CN.UTF-8 LC_ALL=zh_CN.UTF-8
 show_page 1 zh_CN
 "$PROBE" shot "$OUT/window_zh.png" || fail "no screenshot"
 xdotool mousemove --window "$(visible_window)" "$CLOSE_X" "$CLOSE_Y" click 1

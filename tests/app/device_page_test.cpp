@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QWheelEvent>
+#include <chrono>
 #include <functional>
+#include <thread>
 #include <memory>
 #include <vector>
 
@@ -15,6 +21,7 @@
 #include "pages/dialog_shuntex.h"
 #include "pages/dialog_solvane.h"
 #include "pages/dialog_voltaro.h"
+#include "pages/lcd_picture.h"
 #include "pages/tra_button.h"
 #include "qt_app.h"
 #include "runtime/key_queue.h"
@@ -119,7 +126,7 @@ TEST_F(PageTest, HoldRepeatsTheHoldCodeThenClicksOnRelease) {
   EXPECT_EQ(page_->held_control(), 1059);
   // Nothing before the first 500 ms have passed.
   EXPECT_EQ(KeyQueue.Waiting(), 0);
-  QTRY_COMPARE_WITH_TIMEOUT(KeyQueue.Waiting(), 2, 3000);
+  ASSERT_EVENTUALLY(KeyQueue.Waiting() == 2);
   QTest::mouseRelease(fun2, Qt::LeftButton);
   EXPECT_EQ(page_->held_control(), 0);
   EXPECT_EQ(DrainQueue(), (std::vector<std::uint8_t>{5, 5, 4}));
@@ -137,7 +144,7 @@ TEST_F(PageTest, KnobHoldGivesLongPressCodesArcHoldRepeatsTheTurn) {
   for (const Case& c : {Case{1064, 20, 19}, Case{1065, 23, 23}}) {
     Show(Factory<CDialogVoltaro>(), 480, 320);
     QTest::mousePress(Key(c.control), Qt::LeftButton);
-    QTRY_COMPARE_WITH_TIMEOUT(KeyQueue.Waiting(), 1, 3000);
+    ASSERT_EVENTUALLY(KeyQueue.Waiting() == 1);
     QTest::mouseRelease(Key(c.control), Qt::LeftButton);
     EXPECT_EQ(DrainQueue(), (std::vector<std::uint8_t>{c.hold, c.click})) << c.control;
   }
@@ -336,11 +343,89 @@ TEST_F(PageTest, LcdIsPaintedOneToOneWithTheKeyColourLeftOut) {
     const QPoint painted = c.origin + QPoint(c.width - 1, c.height - 1);
     const QColor red(255, 3, 7);
     QImage shot;
-    QTRY_VERIFY_WITH_TIMEOUT((shot = page_->grab().toImage()).pixelColor(painted) == red, 3000);
+    ASSERT_EVENTUALLY((shot = page_->grab().toImage()).pixelColor(painted) == red) << c.name;
     EXPECT_EQ(shot.pixelColor(c.origin + QPoint(5, 5)), c.bezel) << c.name;
     EXPECT_EQ(shot.pixelColor(c.origin + QPoint(kUndrawnSquare, 0)), red) << c.name;
     EXPECT_NE(shot.pixelColor(c.origin + QPoint(c.width, 0)), red) << c.name << ": nothing right of the LCD";
     EXPECT_NE(shot.pixelColor(c.origin + QPoint(0, c.height)), red) << c.name << ": nothing below the LCD";
+  }
+}
+
+// Presents one red frame, then nothing more until it is told to leave.
+void PaintRedOnce(RoutineCursor&) {
+  LcdFillRect(0, 0, LcdTarget.lcd_width, LcdTarget.lcd_height, kPaintedRed);
+  LcdPresent();
+  while (!TaskShouldLeave()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+TEST_F(PageTest, RepaintsKeepTheLastFrameUntilThePageIsLeft) {
+  profile_ = DeviceProfile{.name = "once", .lcd_width = 320, .lcd_height = 240, .run_next_routine = PaintRedOnce};
+  page_.reset(new CDialogCorvane(nullptr, profile_));
+  page_->ShowInFrame(QRect(0, 0, 938, 576));
+  const QPoint inside = page_->lcd_rect().center();
+  const QColor red(255, 3, 7);
+  ASSERT_EVENTUALLY(page_->grab().toImage().pixelColor(inside) == red);
+  // No frame comes after the first: every repaint must still show it.
+  for (int i = 0; i < 3; ++i) {
+    QTest::qWait(20);
+    EXPECT_EQ(page_->grab().toImage().pixelColor(inside), red) << "repaint " << i;
+  }
+  page_->HideFromFrame();
+  EXPECT_NE(page_->grab().toImage().pixelColor(inside), red) << "a page left shows its bezel";
+}
+
+TEST_F(PageTest, EveryInstrumentLcdOffersItsPicture) {
+  for (const PageFactory& make : {Factory<CDialogVoltaro>(), Factory<CDialogShuntex>(), Factory<CDialogClipora>(),
+                                  Factory<CDialogCorvane>(), Factory<CDialogSolvane>(), Factory<CDialogCalidor>()}) {
+    Show(make);
+    const QList<QAction*> actions = page_->lcd_menu()->actions();
+    ASSERT_GE(actions.size(), 2) << page_->template_number();
+    EXPECT_EQ(actions[0]->text(), "Save LCD picture...");
+    EXPECT_EQ(actions[1]->text(), "Copy LCD picture");
+  }
+}
+
+TEST_F(PageTest, LcdPictureIsTheFrameShownAndCopiesToTheClipboard) {
+  profile_ = PaintingDevice(240, 320);
+  page_.reset(new CDialogClipora(nullptr, profile_));
+  page_->ShowInFrame(QRect(0, 0, 938, 576));
+  EXPECT_TRUE(page_->LcdPicture().isNull()) << "no picture before the first frame";
+  const QColor red(255, 3, 7);
+  const QPoint origin = page_->lcd_rect().topLeft();
+  QImage shot;
+  ASSERT_EVENTUALLY((shot = page_->grab().toImage()).pixelColor(origin + QPoint(100, 100)) == red);
+
+  const QImage picture = page_->LcdPicture();
+  ASSERT_EQ(picture.size(), QSize(240, 320));
+  for (int y = 0; y < 320; y += 7) {
+    for (int x = 0; x < 240; x += 5) {
+      ASSERT_EQ(picture.pixelColor(x, y), shot.pixelColor(origin + QPoint(x, y))) << x << "," << y;
+    }
+  }
+  EXPECT_EQ(picture.pixelColor(5, 5), QColor(32, 32, 32)) << "the bezel where the screen never drew";
+
+  const QImage doubled = ScaledLcdPicture(picture, 2);
+  ASSERT_EQ(doubled.size(), QSize(480, 640));
+  for (const QPoint p : {QPoint(0, 0), QPoint(19, 0), QPoint(20, 0), QPoint(239, 319), QPoint(120, 19)}) {
+    for (const QPoint d : {QPoint(0, 0), QPoint(1, 0), QPoint(0, 1), QPoint(1, 1)}) {
+      EXPECT_EQ(doubled.pixel(2 * p + d), picture.pixel(p)) << p.x() << "," << p.y();
+    }
+  }
+
+  QGuiApplication::clipboard()->clear();
+  page_->lcd_menu()->actions()[1]->trigger();
+  EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), picture);
+}
+
+TEST_F(PageTest, KeysAndKnobsNameTheirKeyboardKeyOrTheWheel) {
+  for (const PageFactory& make : {Factory<CDialogVoltaro>(), Factory<CDialogShuntex>(), Factory<CDialogClipora>(),
+                                  Factory<CDialogCorvane>(), Factory<CDialogSolvane>(), Factory<CDialogCalidor>()}) {
+    Show(make);
+    for (CTraButton* key : page_->findChildren<CTraButton*>()) {
+      const QString tip = key->toolTip();
+      EXPECT_TRUE(tip.contains(QRegularExpression("\\(F[1-6]\\)$|^F[1-6]$")) || tip.contains("mouse wheel"))
+          << page_->template_number() << " control " << key->control_id() << ": " << tip.toStdString();
+    }
   }
 }
 

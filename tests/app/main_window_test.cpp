@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QTest>
+#include <QTextBrowser>
 #include <chrono>
 #include <cstdint>
 #include <fstream>
@@ -9,10 +12,11 @@
 #include <memory>
 #include <vector>
 
-#include "pages/app_language.h"
+#include "app/about_dlg.h"
 #include "app/caption_bar.h"
 #include "app/korvantis_dlg.h"
 #include "app/nav_button.h"
+#include "pages/app_language.h"
 #include "pages/device_page.h"
 #include "pages/sa_prefs_sub_dlg.h"
 #include "qt_app.h"
@@ -51,7 +55,7 @@ class MainWindowTest : public ::testing::Test {
   // Clicks the page's button and lets the posted switch happen.
   void GoTo(int index) {
     Click(kNavControls[index]);
-    QTRY_COMPARE(window_->current_page(), index);
+    ASSERT_EVENTUALLY(window_->current_page() == index);
   }
 
   std::vector<int> SelectedControls() const {
@@ -119,7 +123,7 @@ TEST_F(MainWindowTest, ClicksFasterThanSwitchesAreServedInOrder) {
     for (int index : {1, 2, 3, 4, 5, 6, 1, 1}) Click(kNavControls[index]);
   }
   Click(kNavControls[kClipora]);
-  QTRY_COMPARE(window_->current_page(), kClipora);
+  ASSERT_EVENTUALLY(window_->current_page() == kClipora);
   QCoreApplication::processEvents();
   EXPECT_EQ(window_->current_page(), kClipora);
   EXPECT_EQ(CDevicePage::RunningTaskPage(), window_->Page(kClipora));
@@ -132,9 +136,37 @@ TEST_F(MainWindowTest, ReselectingThePageRestartsItsTask) {
   GoTo(kVoltaro);
   Task.task_finished.store(7);  // a marker the restart must overwrite
   Click(kNavControls[kVoltaro]);
-  QTRY_COMPARE(Task.task_finished.load(), std::uint8_t{0});
+  ASSERT_EVENTUALLY(Task.task_finished.load() == 0);
   EXPECT_EQ(Task.task_running.load(), 1);
   EXPECT_EQ(CDevicePage::RunningTaskPage(), window_->Page(kVoltaro));
+}
+
+TEST_F(MainWindowTest, CtrlDigitsChooseThePagesAsTheButtonsDo) {
+  const char* titles[] = {"Welcome", "Voltaro", "Shuntex", "Clipora", "Corvane", "Solvane", "Calidor"};
+  for (int index : {1, 5, 6, 2, 0, 3, 4}) {
+    QTest::keyClick(window_.get(), static_cast<Qt::Key>(Qt::Key_1 + index), Qt::ControlModifier);
+    ASSERT_EVENTUALLY(window_->current_page() == index);
+    EXPECT_EQ(window_->caption_bar()->title(), titles[index]);
+    EXPECT_EQ(SelectedControls(), std::vector<int>{kNavControls[index]});
+    EXPECT_EQ(CDevicePage::RunningTaskPage(), index == kWelcome ? nullptr : window_->Page(index));
+    EXPECT_EQ(window_->NavButton(kNavControls[index])->toolTip(), QStringLiteral("Ctrl+%1").arg(index + 1));
+  }
+  // Like a second click, the key of the shown page restarts its task.
+  Task.task_finished.store(7);
+  QTest::keyClick(window_.get(), Qt::Key_5, Qt::ControlModifier);
+  ASSERT_EVENTUALLY(Task.task_finished.load() == 0);
+  EXPECT_EQ(CDevicePage::RunningTaskPage(), window_->Page(4));
+}
+
+TEST_F(MainWindowTest, AboutBoxNamesVersionBuildDateAndLicences) {
+  CAboutDlg about(window_.get());
+  const QString version = about.findChild<QLabel*>("about_version")->text();
+  EXPECT_TRUE(version.contains(KORVANTIS_TEST_VERSION)) << version.toStdString();
+  EXPECT_TRUE(version.contains(QRegularExpression("Built on \\d{4}-\\d{2}-\\d{2}"))) << version.toStdString();
+  const QString licences = about.findChild<QTextBrowser*>("about_licences")->toPlainText();
+  for (const char* shipped : {"Qt 6", "liblzo2", "DejaVu Sans Mono", "Sony fixed", "WenQuanYi Zen Hei"}) {
+    EXPECT_TRUE(licences.contains(shipped)) << shipped;
+  }
 }
 
 TEST_F(MainWindowTest, AnIndexOutsideTheTableLeavesNothingShown) {
@@ -216,7 +248,7 @@ TEST_F(MainWindowTest, WindowMenuOffersTheAboutBox) {
   EXPECT_EQ(actions.last()->text(), "&About Korvantis...");
   EXPECT_TRUE(actions[actions.size() - 2]->isSeparator());
   QTest::mouseClick(window_->caption_bar(), Qt::RightButton);
-  QTRY_VERIFY(menu->isVisible());
+  EXPECT_EVENTUALLY(menu->isVisible());
   menu->close();
 }
 
@@ -308,7 +340,7 @@ TEST(AppLanguageTest, HostTextsFollowTheLocale) {
     EXPECT_EQ(window.NavButton(kExit)->text(), QString::fromUtf8(c.exit));
     EXPECT_EQ(window.caption_bar()->status(), QString::fromUtf8(c.status));
     // Page titles are the same in both languages.
-    QTRY_COMPARE(window.current_page(), kWelcome);
+    EXPECT_EVENTUALLY(window.current_page() == kWelcome);
     EXPECT_EQ(window.caption_bar()->title(), "Welcome");
   }
   QLocale::setDefault(QLocale::c());

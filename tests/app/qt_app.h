@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QTest>
 
 // One QApplication for the whole test program, made on first use (the
 // suites run on the offscreen platform).
@@ -11,3 +12,11 @@ inline QApplication& TestApp() {
   static QApplication* app = new QApplication(argc, argv);
   return *app;
 }
+
+// Runs the event loop until the condition holds, for up to five seconds.
+// QTest's QTRY_ macros only return from the function when they fail, which
+// GoogleTest never sees; these report it.
+#define EXPECT_EVENTUALLY(condition) \
+  EXPECT_TRUE(QTest::qWaitFor([&] { return static_cast<bool>(condition); }, 5000)) << #condition
+#define ASSERT_EVENTUALLY(condition) \
+  ASSERT_TRUE(QTest::qWaitFor([&] { return static_cast<bool>(condition); }, 5000)) << #condition

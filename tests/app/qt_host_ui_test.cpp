@@ -61,7 +61,7 @@ TEST_F(QtHostUiTest, MessageFromAnotherThreadIsShownByTheUiThreadWhileTheCallerW
     Host().ShowMessage("Send command <<BOX_CMD_HELLO>> fail!", HostUi::MessageKind::kError);
     returned = true;
   });
-  QTRY_VERIFY_WITH_TIMEOUT(returned.load(), 5000);
+  EXPECT_EVENTUALLY(returned.load());
   caller.join();
   EXPECT_TRUE(watch.seen_on_ui_thread);
   EXPECT_EQ(watch.text, "Send command <<BOX_CMD_HELLO>> fail!");
@@ -82,7 +82,7 @@ TEST_F(QtHostUiTest, ProgressFromAWorkerReachesTheBarInOrder) {
     Host().SetProgressPos(0);
   });
   worker.join();
-  QTRY_COMPARE(progress_->toolTip(), QString("Flash sectors success!"));
+  EXPECT_EVENTUALLY(progress_->toolTip() == QString("Flash sectors success!"));
   EXPECT_EQ(progress_->maximum(), 40);
   EXPECT_EQ(progress_->value(), 0);
 }
@@ -130,7 +130,7 @@ TEST_F(QtHostUiTest, TaskShowsAndHidesItsPageControls) {
   std::thread task_side([&] { Host().SetControlsVisible(leds, false); });
   task_side.join();
   EXPECT_TRUE(page.Control(1079)->isVisible());
-  QTRY_VERIFY(!page.Control(1079)->isVisible());
+  EXPECT_EVENTUALLY(!page.Control(1079)->isVisible());
   EXPECT_FALSE(page.Control(1076)->isVisible());
   EXPECT_TRUE(page.Control(1080)->isVisible());
   page.HideFromFrame();
@@ -139,7 +139,7 @@ TEST_F(QtHostUiTest, TaskShowsAndHidesItsPageControls) {
 TEST_F(QtHostUiTest, VoltaroTaskLeavesOnlyTheControlsOfItsVariant) {
   CDialogVoltaro page;
   page.ShowInFrame(QRect(0, 0, 938, 576));
-  for (int id : {1070, 1071, 1072, 1073, 1054, 1074}) QTRY_VERIFY2(!page.Control(id)->isVisible(), "radio part");
+  for (int id : {1070, 1071, 1072, 1073, 1054, 1074}) EXPECT_EVENTUALLY(!page.Control(id)->isVisible()) << "radio part " << id;
   for (int id : {1058, 1059, 1060, 1061, 1064, 1065, 1066, 1067, 1068, 1069}) {
     EXPECT_TRUE(page.Control(id)->isVisible()) << id;
   }

@@ -30,7 +30,7 @@ TEST(UiCallQueueTest, CallsFromOtherThreadsRunOnTheOwnerInPostingOrder) {
     });
   }
   for (std::thread& poster : posters) poster.join();
-  QTRY_COMPARE(ran[0].size() + ran[1].size(), std::size_t{2 * kEach});
+  ASSERT_EVENTUALLY(ran[0].size() + ran[1].size() == std::size_t{2 * kEach});
   EXPECT_TRUE(all_on_owner);
   for (const std::vector<int>& calls : ran) {
     for (int i = 0; i < kEach; ++i) ASSERT_EQ(calls[static_cast<std::size_t>(i)], i);

@@ -77,6 +77,29 @@ TEST(ComPortOpen, HoldsTheDeviceExclusively) {
   }
 }
 
+TEST(ComPortOpen, ASecondOpenFailsEvenForRootAndTheClosedPortOpensAgainAtOnce) {
+  PtyPeer peer;
+  ASSERT_TRUE(peer.ok());
+  // Opened before the port, so it can look at the terminal afterwards.
+  const int observer = open(peer.slave_path().c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+  ASSERT_GE(observer, 0);
+  {
+    CComPort first;
+    ASSERT_TRUE(first.OpenDevice(peer.slave_path()));
+    CComPort second;
+    EXPECT_FALSE(second.OpenDevice(peer.slave_path())) << "running as uid " << getuid();
+    EXPECT_FALSE(second.IsOpen());
+    first.ClosePort();
+  }
+  int exclusive = 1;
+  ASSERT_EQ(ioctl(observer, TIOCGEXCL, &exclusive), 0);
+  EXPECT_EQ(exclusive, 0) << "the closed port left the terminal exclusive";
+  CComPort again;
+  EXPECT_TRUE(again.OpenDevice(peer.slave_path()));
+  again.ClosePort();
+  close(observer);
+}
+
 TEST(ComPortOpen, IsNotReopenedAfterClosing) {
   PtyPeer peer;
   ASSERT_TRUE(peer.ok());

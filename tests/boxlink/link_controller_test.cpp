@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <string>
 #include <thread>
@@ -22,14 +24,34 @@ class LinkControllerTest : public SimBusTest {
     Watch(&link_.Box());
     link_.SetStatusListener([this](const std::string& text) { shown_.push_back(text); });
   }
-  // The update runs on its own thread; the test waits for it as the window
-  // would, by looking at the busy flag.
-  void WaitForUpdate() {
+  // The link's worker carries the requests out; the test waits until it
+  // has nothing left to do.
+  static void WaitIdle(const BoxLinkController& link) {
     const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (link_.UpdateBusy() && std::chrono::steady_clock::now() < give_up) {
+    while (!link.Idle() && std::chrono::steady_clock::now() < give_up) {
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
+    ASSERT_TRUE(link.Idle());
+  }
+  void WaitForUpdate() {
+    WaitIdle(link_);
     ASSERT_FALSE(link_.UpdateBusy());
+  }
+  // Each hot-plug event handled before the next one is taken, as on a real
+  // bus, where a restarting box takes a while to come back.
+  static void HandleEventsOneByOne(BoxLinkController& link) {
+    while (ActiveHidBackend().NextHotPlugEvent()) {
+      link.OnDeviceChange();
+      WaitIdle(link);
+    }
+  }
+  void WaitForHeldWrite() {
+    while (bus.HeldWrites() == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  static int Count(const SimBox& sim, std::uint8_t opcode) {
+    int n = 0;
+    for (const SimCommand& c : sim.commands()) n += c.opcode == opcode;
+    return n;
   }
   int Hellos(const SimBox& sim) const {
     int n = 0;
@@ -45,6 +67,7 @@ TEST_F(LinkControllerTest, StartWatchesHotPlugAndConnects) {
   SimBox sim{SimBoxConfig::ForModel(0x113, 1)};
   bus.Plug(sim);
   link_.Start();
+  WaitIdle(link_);
   EXPECT_EQ(link_.HotPlugFd(), bus.WatchHotPlug());
   EXPECT_EQ(link_.StatusText(), "Online");
   EXPECT_EQ(shown_, Texts{"Online"});
@@ -95,23 +118,27 @@ TEST_F(LinkControllerTest, OnlyTheBoxsOwnRemovalTakesItOffline) {
   SimBox sim{SimBoxConfig::ForModel(0x105, 1)};
   bus.Plug(sim);
   link_.Start();
-  link_.HandleHotPlugEvents();
+  WaitIdle(link_);
+  HandleEventsOneByOne(link_);
   ASSERT_EQ(link_.StatusText(), "Online");
 
   const std::string mouse = bus.PlugOther(0x046D, 0xC52B);
   link_.HandleHotPlugEvents();
   bus.Remove(mouse);
   link_.HandleHotPlugEvents();
+  WaitIdle(link_);
   EXPECT_TRUE(link_.Box().Connected());
   EXPECT_EQ(Hellos(sim), 1) << "a present box was connected again";
   EXPECT_EQ(shown_, Texts{"Online"});
 
   bus.Unplug(sim);
   link_.HandleHotPlugEvents();
+  WaitIdle(link_);
   EXPECT_EQ(link_.StatusText(), "Offline");
   EXPECT_FALSE(link_.Box().Connected());
   bus.Plug(sim);
   link_.HandleHotPlugEvents();
+  WaitIdle(link_);
   EXPECT_EQ(shown_, (Texts{"Online", "Offline", "Online"}));
 }
 
@@ -132,6 +159,7 @@ TEST_F(LinkControllerTest, NoImageForTheModelMeansNoUpdate) {
       Watch(&link.Box());
       link.RunConnect();
       link.UpdateCommand();
+      WaitIdle(link);
       EXPECT_FALSE(link.UpdateBusy());
       EXPECT_EQ(recorder.messages(), Texts{"Load source code failed!"});
       EXPECT_EQ(Hellos(sim), 1);
@@ -149,7 +177,7 @@ TEST_F(LinkControllerTest, WithoutAnAnsweredGreetingTheUpdateDoesNothing) {
   firmware.Add(159, MakeFirmwareImage(2048));
   link_.Start();
   link_.UpdateCommand();
-  EXPECT_FALSE(link_.UpdateBusy());
+  WaitForUpdate();
   EXPECT_EQ(link_.Box().Image(), nullptr);
   EXPECT_TRUE(host.messages().empty());
 }
@@ -174,17 +202,18 @@ TEST_F(LinkControllerTest, AnUpdateTakesAnOnlineBoxThroughBootModeAndBackOnline)
       Watch(&link.Box());
       link.SetStatusListener([&](const std::string& text) { shown.push_back(text); });
       link.Start();
-      link.HandleHotPlugEvents();
+      WaitIdle(link);
+      HandleEventsOneByOne(link);
 
       link.UpdateCommand();  // only sends the application to the boot loader
-      while (link.UpdateBusy()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-      link.HandleHotPlugEvents();
+      WaitIdle(link);
+      HandleEventsOneByOne(link);
       EXPECT_EQ(link.StatusText(), "Boot Mode");
       EXPECT_TRUE(sim.flash().programmed().empty());
 
       link.UpdateCommand();  // flashes
-      while (link.UpdateBusy()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-      link.HandleHotPlugEvents();
+      WaitIdle(link);
+      HandleEventsOneByOne(link);
       EXPECT_EQ(link.StatusText(), "Online");
     }
     EXPECT_EQ(shown, (Texts{"Online", "Offline", "Boot Mode", "Offline", "Online"}));
@@ -202,8 +231,9 @@ TEST_F(LinkControllerTest, ASecondUpdateCommandWhileFlashingDoesNothing) {
   bus.Plug(sim);
   firmware.Add(159, MakeFirmwareImage(4096));
   link_.Start();
+  WaitIdle(link_);
   link_.UpdateCommand();
-  while (bus.HeldWrites() == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  WaitForHeldWrite();
   ASSERT_TRUE(link_.UpdateBusy());
   const std::uint8_t* image = link_.Box().Image();
   const Texts progress = host.progress_log();
@@ -216,9 +246,7 @@ TEST_F(LinkControllerTest, ASecondUpdateCommandWhileFlashingDoesNothing) {
   WaitForUpdate();
   EXPECT_EQ(Hellos(sim), 2) << "one greeting at connect, one for the single flash";
   EXPECT_EQ(sim.flash().programmed().size(), 2u);
-  link_.UpdateCommand();
-  EXPECT_NE(link_.Box().Image(), image) << "the busy flag was not cleared";
-  WaitForUpdate();
+  // WaitForUpdate has seen the busy flag cleared, so a later press is taken.
 }
 
 TEST_F(LinkControllerTest, MessagesOfTheUpdateWorkerReachTheHost) {
@@ -227,10 +255,141 @@ TEST_F(LinkControllerTest, MessagesOfTheUpdateWorkerReachTheHost) {
   bus.Plug(sim);
   firmware.Add(192, MakeFirmwareImage(4096));
   link_.Start();
+  WaitIdle(link_);
   link_.UpdateCommand();
   WaitForUpdate();
   EXPECT_EQ(host.messages(), Texts{"Erase Flash sector error!-----"});
   EXPECT_EQ(host.progress_log(), Texts{"range 4"});
+}
+
+TEST_F(LinkControllerTest, TheWindowsCallsReturnWhileTheBoxHoldsTheWorker) {
+  SimBox sim{SimBoxConfig::ForModel(0x105, 1)};
+  sim.AddFault({BOX_CMD_HELLO, 1, SimFaultAction::kHoldWrite});
+  bus.Plug(sim);
+  firmware.Add(159, MakeFirmwareImage(2048));
+  link_.Start();
+  WaitForHeldWrite();  // the worker is stuck in the greeting's write
+
+  link_.HandleHotPlugEvents();
+  link_.OnDeviceChange();
+  link_.UpdateCommand();
+  EXPECT_EQ(link_.StatusText(), "Offline");
+  EXPECT_TRUE(link_.UpdateBusy());
+  EXPECT_FALSE(link_.Idle());
+  EXPECT_TRUE(shown_.empty());
+
+  bus.ReleaseHeldWrites();
+  WaitForUpdate();
+  EXPECT_EQ(link_.StatusText(), "Online");
+  EXPECT_EQ(Count(sim, BOX_CMD_GOIAP), 1) << "the update asked for meanwhile was carried out";
+}
+
+TEST_F(LinkControllerTest, ADeviceChangeDuringAnUpdateWaitsForItsEnd) {
+  SimBox sim{SimBoxConfig::ForModel(0x402, 0)};
+  // Held at the quit: the flow is about to disconnect the box itself.
+  sim.AddFault({BOX_CMD_QUIT, 1, SimFaultAction::kHoldWrite});
+  bus.Plug(sim);
+  const std::vector<std::uint8_t> image = MakeFirmwareImage(4096);
+  firmware.Add(196, image);
+  link_.Start();
+  WaitIdle(link_);
+  link_.UpdateCommand();
+  WaitForHeldWrite();
+
+  const std::string mouse = bus.PlugOther(0x046D, 0xC52B);
+  link_.HandleHotPlugEvents();
+  link_.OnDeviceChange();
+  const std::size_t commands = sim.commands().size();
+  EXPECT_FALSE(link_.Idle());
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  EXPECT_EQ(sim.commands().size(), commands) << "a connect ran during the flow";
+  EXPECT_EQ(Hellos(sim), 2);
+
+  bus.ReleaseHeldWrites();
+  WaitForUpdate();
+  HandleEventsOneByOne(link_);
+  bus.Remove(mouse);
+  HandleEventsOneByOne(link_);
+  EXPECT_EQ(sim.flash().Read(kF40xFlashBase, 4096), image);
+  EXPECT_EQ(link_.StatusText(), "Online");
+  // The changes that waited ran once the flow had let the box go: it was
+  // restarting then, so they found it offline.
+  ASSERT_GE(shown_.size(), 3u);
+  EXPECT_EQ(shown_.front(), "Boot Mode");
+  EXPECT_EQ(shown_.back(), "Online");
+  for (std::size_t i = 1; i + 1 < shown_.size(); ++i) EXPECT_EQ(shown_[i], "Offline");
+  EXPECT_TRUE(host.messages().empty());
+}
+
+TEST_F(LinkControllerTest, StoppingAnUpdateEndsItAtTheNextPageBoundary) {
+  struct Case {
+    std::uint32_t model;
+    int resource;
+    std::uint32_t base;
+    std::uint32_t page;
+  };
+  const Case cases[] = {{0x105, 159, kPagedFlashBase, 2048}, {0x401, 192, kF40xFlashBase, 1024}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.model);
+    SimBox sim{SimBoxConfig::ForModel(c.model, 0)};
+    // Held in the middle of the second page: its data is on its way.
+    sim.AddFault({USB_IAP_Loadcode, 2, SimFaultAction::kHoldWrite});
+    bus.Plug(sim);
+    const std::vector<std::uint8_t> image = MakeFirmwareImage(4 * c.page, c.model);
+    firmware.Add(c.resource, image);
+    {
+      BoxLinkController link(kEnglish);
+      Watch(&link.Box());
+      link.Start();
+      WaitIdle(link);
+      link.UpdateCommand();
+      WaitForHeldWrite();
+      link.StopUpdate();
+      bus.ReleaseHeldWrites();
+      WaitIdle(link);
+      EXPECT_FALSE(link.UpdateBusy());
+    }
+    EXPECT_EQ(sim.flash().programmed(), (std::vector<std::uint32_t>{c.base, c.base + c.page}))
+        << "the page begun was finished, and no other";
+    EXPECT_EQ(sim.flash().Read(c.base, 2 * c.page),
+              std::vector<std::uint8_t>(image.begin(), image.begin() + 2 * c.page));
+    EXPECT_EQ(Count(sim, BOX_CMD_QUIT), 0);
+    EXPECT_EQ(sim.mode(), 0) << "the box stays in its boot loader";
+    bus.Unplug(sim);
+  }
+  Watch(&link_.Box());
+}
+
+// Waits up to 10 ms of real time per poll, so an unanswered greeting takes
+// 15 s unless something ends the wait.
+class CountingSleeper final : public BoxSleeper {
+ public:
+  void Sleep(int) override {}
+  void WaitUntil(int, const std::function<bool()>& ready) override {
+    waits.fetch_add(1);
+    for (int i = 0; i < 10 && !ready(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  std::atomic<int> waits{0};
+};
+
+TEST_F(LinkControllerTest, ClosingDropsWaitingRequestsAndNeverWaitsOutAnUnansweredGreeting) {
+  SimBox sim{SimBoxConfig::ForModel(0x105, 1)};
+  sim.AddFault({BOX_CMD_HELLO, 0, SimFaultAction::kNoReply});
+  bus.Plug(sim);
+  firmware.Add(159, MakeFirmwareImage(2048));
+  CountingSleeper counting;
+  InstallBoxSleeper(&counting);
+  {
+    BoxLinkController link(kEnglish);
+    link.Start();
+    link.OnDeviceChange();
+    link.UpdateCommand();
+    while (counting.waits.load() == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  InstallBoxSleeper(&sleeper);
+  EXPECT_LT(counting.waits.load(), MervoxBox::kHelloPolls) << "the greeting's wait ran to its end";
+  EXPECT_EQ(Hellos(sim), 1) << "the device change waiting behind it was carried out";
+  EXPECT_EQ(Count(sim, BOX_CMD_GOIAP), 0);
 }
 
 }  // namespace

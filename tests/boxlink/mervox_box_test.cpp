@@ -252,6 +252,25 @@ TEST_F(MervoxBoxTest, WaitStatusResults) {
   }
 }
 
+TEST_F(MervoxBoxTest, AfterAStopOnlyAPageInProgressStillWaitsForItsReplies) {
+  SimBox sim{SimBoxConfig::ForModel(0x105, 0)};
+  bus.Plug(sim);
+  ASSERT_EQ(box_.Connect(), 0);
+  box_.RequestStop();
+  EXPECT_TRUE(box_.StopRequested());
+  {
+    const MervoxBox::PageInProgress page(box_);
+    ASSERT_TRUE(box_.SendCommand(BOX_CMD_UNLOCK, 0, 0));
+    EXPECT_EQ(box_.WaitStatus(nullptr, MervoxBox::kFlowPolls), 0) << "the page's reply was given up";
+  }
+  const long long before = sleeper.PretendedMs();
+  sim.AddFault({BOX_CMD_UNLOCK, 0, SimFaultAction::kNoReply});
+  ASSERT_TRUE(box_.SendCommand(BOX_CMD_UNLOCK, 0, 0));
+  EXPECT_EQ(box_.WaitStatus(nullptr, MervoxBox::kFlowPolls), MervoxBox::kNoReply);
+  EXPECT_EQ(sleeper.PretendedMs(), before) << "a stopped box still waited for a reply";
+  box_.Disconnect();
+}
+
 TEST_F(MervoxBoxTest, AReplyLeftOverFromAnEarlierCommandIsNotTakenForTheNext) {
   SimBox sim{SimBoxConfig::ForModel(0x105, 1)};
   sim.AddFault({BOX_CMD_UNLOCK, 1, SimFaultAction::kDuplicateReply});

@@ -204,7 +204,7 @@ TEST(DeviceBeepTest, ToneThenLongerSilenceCountTimes) {
 
 TEST(FrameHandoffTest, ShownPageTakesEachFrameAndSlowPageDropsThem) {
   std::atomic<int> notified{0};
-  FrameHandoff handoff([&] { notified.fetch_add(1); });
+  FrameHandoff handoff([&](const std::vector<FrameHandoff::RowSpan>&) { notified.fetch_add(1); });
   VirtualLcd lcd(4, 2);
   Task.task_running.store(1);
   LcdAttach(&lcd);

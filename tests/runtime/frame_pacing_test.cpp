@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <vector>
 
 #include "runtime/frame_handoff.h"
 #include "runtime/lcd_target.h"
@@ -27,8 +28,12 @@ class FramePacing : public ::testing::Test {
   }
 
   std::atomic<int> notified_{0};
-  FrameHandoff handoff_{[this] { notified_.fetch_add(1); }};
-  VirtualLcd lcd_{4, 2};
+  FrameHandoff handoff_{[this](const std::vector<FrameHandoff::RowSpan>& changed) {
+    notified_.fetch_add(1);
+    changed_ = changed;
+  }};
+  std::vector<FrameHandoff::RowSpan> changed_;
+  VirtualLcd lcd_{4, 40};
 };
 
 TEST_F(FramePacing, AFrameThePageHasIsNotHandedAgain) {
@@ -59,6 +64,35 @@ TEST_F(FramePacing, FramesAreHandedNoFasterThanTheDisplayShowsThem) {
   handoff_.Present(lcd_);
   EXPECT_GE(std::chrono::steady_clock::now() - before, 15ms) << "even though the page took the last frame at once";
   EXPECT_EQ(notified_.load(), 2);
+}
+
+TEST_F(FramePacing, EachFrameNamesTheRowsThatChanged) {
+  using Rows = std::vector<FrameHandoff::RowSpan>;
+  handoff_.Present(lcd_);
+  EXPECT_EQ(changed_, (Rows{{0, 40}})) << "a first frame is new everywhere";
+  ASSERT_TRUE(TakeOne());
+
+  struct Case {
+    std::vector<int> rows;
+    Rows want;
+  };
+  const Case cases[] = {
+      {{5}, {{5, 6}}},
+      {{5, 7}, {{5, 8}}},            // close rows join
+      {{1, 30, 39}, {{1, 2}, {30, 31}, {39, 40}}},
+  };
+  std::uint16_t color = 0x0001;
+  for (const Case& c : cases) {
+    for (int y : c.rows) LcdDrawPoint(2, static_cast<std::uint16_t>(y), color);
+    ++color;
+    handoff_.Present(lcd_);
+    EXPECT_EQ(changed_, c.want) << "first row " << c.rows.front();
+    ASSERT_TRUE(TakeOne());
+  }
+
+  EXPECT_FALSE(TakeOne()) << "a repaint that found no frame";
+  handoff_.Present(lcd_);
+  EXPECT_EQ(changed_, (Rows{{0, 40}})) << "the page asked for the whole frame again";
 }
 
 }  // namespace

@@ -12,10 +12,10 @@
 class SimFirmwareResources final : public FirmwareResources {
  public:
   void Add(int number, std::vector<std::uint8_t> image) { images_[number] = std::move(image); }
-  std::optional<std::span<const std::uint8_t>> Find(int number) override {
+  std::optional<std::vector<std::uint8_t>> Find(int number) override {
     const auto it = images_.find(number);
-    if (it == images_.end()) return std::nullopt;
-    return std::span<const std::uint8_t>(it->second);
+    if (it == images_.end() || it->second.empty()) return std::nullopt;
+    return it->second;
   }
 
  private:

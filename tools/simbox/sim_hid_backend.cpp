@@ -47,8 +47,9 @@ class SimHidBackend::Connection final : public HidConnection {
       if (!link_->input.empty()) {
         std::vector<std::uint8_t> report = std::move(link_->input.front());
         link_->input.pop_front();
+        // An empty report has no bytes, and not even an address to copy from.
         const std::size_t n = std::min(report.size(), buffer.size());
-        std::memcpy(buffer.data(), report.data(), n);
+        if (n > 0) std::memcpy(buffer.data(), report.data(), n);
         return {HidIo::kOk, n};
       }
       if (link_->dead) return {};

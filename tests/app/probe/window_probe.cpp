@@ -4,7 +4,12 @@
 //
 //   window_probe shot FILE.png
 //   window_probe painted START_NS CHECK...   prints "painted_ms=N"
-//   window_probe click X Y CHECK...          prints "shown_ms=N"
+//   window_probe click X Y CHECK...          prints "shown_ms=N", then fails
+//                                            if a check stops holding within
+//                                            300 ms (a flickering page)
+//   window_probe wait CHECK...               prints "waited_ms=N"
+//   window_probe pixel X Y                   prints RRGGBB
+//   window_probe crop X Y W H FILE.png       a part of the window
 //
 // START_NS is when the program was started, in nanoseconds of the real-time
 // clock (date +%s%N); X Y is where to click, in window coordinates. The wait
@@ -35,6 +40,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr auto kTimeout = std::chrono::seconds(20);
+constexpr auto kSteadyWatch = std::chrono::milliseconds(300);
 const char* kWindowTitle = "Korvantis";
 
 struct Found {
@@ -188,8 +194,51 @@ int Click(Display* display, int x, int y, const std::vector<Check>& checks) {
     std::fprintf(stderr, "the page did not show in time\n");
     return 1;
   }
-  std::printf("shown_ms=%lld\n", MillisSince(start));
+  const long long shown_ms = MillisSince(start);
+  // Once shown, the page must stay so: an LCD that falls back to its bare
+  // bezel between two frames flickers.
+  const auto shown = Clock::now();
+  std::string seen;
+  while (Clock::now() - shown < kSteadyWatch) {
+    if (!Holds(display, *window, checks, seen)) {
+      std::fprintf(stderr, "the page fell back %lld ms after it showed; seen:%s\n", MillisSince(shown), seen.c_str());
+      return 1;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  std::printf("shown_ms=%lld\n", shown_ms);
   return 0;
+}
+
+int Wait(Display* display, const std::vector<Check>& checks) {
+  const auto start = Clock::now();
+  if (!WaitFor(display, start, checks)) {
+    std::fprintf(stderr, "the window did not change in time\n");
+    return 1;
+  }
+  std::printf("waited_ms=%lld\n", MillisSince(start));
+  return 0;
+}
+
+int Pixel(Display* display, int x, int y) {
+  const auto window = FindWindow(display, DefaultRootWindow(display));
+  if (!window) return 1;
+  std::printf("%06lX\n", PixelAt(display, window->x + x, window->y + y));
+  return 0;
+}
+
+int Crop(Display* display, int x, int y, int w, int h, const char* file) {
+  const auto window = FindWindow(display, DefaultRootWindow(display));
+  if (!window || w <= 0 || h <= 0) return 1;
+  XImage* image = XGetImage(display, DefaultRootWindow(display), window->x + x, window->y + y,
+                            static_cast<unsigned>(w), static_cast<unsigned>(h), AllPlanes, ZPixmap);
+  if (image == nullptr) return 1;
+  QImage out(w, h, QImage::Format_RGB32);
+  for (int row = 0; row < h; ++row) {
+    for (int col = 0; col < w; ++col) out.setPixel(col, row, static_cast<QRgb>(XGetPixel(image, col, row)));
+  }
+  XDestroyImage(image);
+  return out.save(QString::fromLocal8Bit(file)) ? 0 : 1;
 }
 
 }  // namespace
@@ -208,8 +257,16 @@ int main(int argc, char** argv) {
     result = Painted(display, std::atoll(argv[2]), ParseChecks(argc - 3, argv + 3));
   } else if (command == "click" && argc >= 5) {
     result = Click(display, std::atoi(argv[2]), std::atoi(argv[3]), ParseChecks(argc - 4, argv + 4));
+  } else if (command == "wait" && argc >= 3) {
+    result = Wait(display, ParseChecks(argc - 2, argv + 2));
+  } else if (command == "pixel" && argc == 4) {
+    result = Pixel(display, std::atoi(argv[2]), std::atoi(argv[3]));
+  } else if (command == "crop" && argc == 7) {
+    result = Crop(display, std::atoi(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5]), argv[6]);
   } else {
-    std::fprintf(stderr, "usage: window_probe shot FILE | painted START_NS CHECK... | click X Y CHECK...\n");
+    std::fprintf(stderr,
+                 "usage: window_probe shot FILE | painted START_NS CHECK... | click X Y CHECK... | wait CHECK... | "
+                 "pixel X Y | crop X Y W H FILE\n");
   }
   XCloseDisplay(display);
   return result;

@@ -1,0 +1,15 @@
+#include "tools/box_tool/terminal_host.h"
+
+void TerminalHost::Say(std::string_view text) {
+  progress_.Hide();
+  err_ << text << '\n';
+  err_.flush();
+  progress_.Show();
+}
+
+void TerminalHost::ShowMessage(std::string_view text, MessageKind) { Say(text); }
+
+void TerminalHost::Notify(int kind, const char* text, const std::uint8_t*) {
+  // Reports the box sends unasked mean nothing to this tool.
+  if (kind == kLine && text != nullptr) Say(text);
+}

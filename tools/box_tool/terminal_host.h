@@ -1,0 +1,32 @@
+#pragma once
+
+#include <ostream>
+
+#include "boxlink/box_callback.h"
+#include "runtime/host_ui.h"
+#include "tools/box_tool/terminal_progress.h"
+
+// What the box link would show in the window, on a terminal instead: every
+// message and every line of an update flow as a line on `err`, the progress
+// bar on `out`. Nobody answers dialogs here.
+class TerminalHost final : public HostUi, public BoxCallback {
+ public:
+  TerminalHost(std::ostream& out, std::ostream& err, bool out_is_terminal)
+      : err_(err), progress_(out, out_is_terminal) {}
+
+  // A line of the tool's own.
+  void Say(std::string_view text);
+
+  void ShowMessage(std::string_view text, MessageKind kind) override;
+  std::optional<std::string> AskSaveFileName(std::string_view) override { return std::nullopt; }
+  void SetProgressRange(int maximum) override { progress_.SetRange(maximum); }
+  void SetProgressPos(int position) override { progress_.SetPos(position); }
+  void SetProgressText(std::string_view text) override { Say(text); }
+  void SetControlsVisible(std::span<const int>, bool) override {}
+
+  void Notify(int kind, const char* text, const std::uint8_t* report) override;
+
+ private:
+  std::ostream& err_;
+  TerminalProgress progress_;
+};
