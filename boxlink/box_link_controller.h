@@ -20,8 +20,8 @@
 // under it. Message boxes and the progress bar go through Host().
 class BoxLinkController {
  public:
-  // Called on the worker with the new text after every change of the
-  // status text.
+  // Called on the worker with the text each time a connect sets the status
+  // text (also when it stays the same).
   using StatusListener = std::function<void(const std::string& text)>;
 
   // app_language: 9 English, anything else Chinese.

@@ -71,11 +71,15 @@ void SideRows(int cx, int cy, int r, int degFrom, int degTo, std::uint16_t color
 
 void GuiDrawArcAA(std::uint16_t cx, std::uint16_t cy, std::uint16_t r, std::uint16_t degFrom, std::uint16_t degTo,
                   std::uint16_t color, std::uint8_t kind) {
+  // Angles are read back as signed 16-bit values, so that a rim can start
+  // below the horizontal (-60 degrees passed as 65476).
+  const int from = static_cast<std::int16_t>(degFrom);
+  const int to = static_cast<std::int16_t>(degTo);
   switch (kind) {
     case 1:
     case 2:
-    case 6: TopColumns(cx, cy, r, degFrom, degTo, color, kind); break;
-    case 5: SideRows(cx, cy, r, degFrom, degTo, color); break;
+    case 6: TopColumns(cx, cy, r, from, to, color, kind); break;
+    case 5: SideRows(cx, cy, r, from, to, color); break;
     default: break;
   }
 }

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # korvantis-box as a technician runs it, against the simulated box: every
 # command, the exit codes, an image from a file and one dropped into the
-# user's firmware folder, and the progress bar on a terminal. Prints how long
-# a flash of the test image took.
+# user's firmware folder, the progress bar on a terminal and Ctrl+C in the
+# middle of a flash. Prints how long a flash of the test image took.
 #
 #   scripts/e2e/box_tool_e2e.sh BUILD_DIR
 set -euo pipefail
@@ -75,6 +75,22 @@ SHELL=/bin/sh script -qec "'$TOOL' --simulated-box=0x105,boot flash 2>/dev/null"
   fail "flash on a terminal failed"
 grep -q '100% 8/8' "$WORK/tty" || fail "no full progress bar on the terminal: $(tr '\r' '\n' <"$WORK/tty")"
 echo "  the progress bar on a terminal"
+
+# Ctrl+C in the middle of a long flash ends it after the page being written.
+head -c 200000 /dev/urandom >"$WORK/long.bin"
+"$TOOL" --simulated-box=0x105,boot flash --image "$WORK/long.bin" >/dev/null 2>"$WORK/err" &
+flash_pid=$!
+for _ in $(seq 100); do
+  grep -q 'Flash Progress...2/' "$WORK/err" && break
+  sleep 0.05
+done
+kill -INT "$flash_pid"
+status=0
+wait "$flash_pid" || status=$?
+[ "$status" -eq 1 ] && grep -qx 'Flash stopped!' "$WORK/err" ||
+  fail "Ctrl+C during a flash: exit $status, $(tail -n 3 "$WORK/err")"
+grep -q 'Flash Progress...98/98' "$WORK/err" && fail "Ctrl+C did not stop the flash"
+echo "  Ctrl+C stopped the flash after $(grep -c 'Flash Progress' "$WORK/err") of 98 pages"
 
 # Without the simulation: no box on this machine's bus (or one held by
 # somebody else) is exit status 3.

@@ -246,7 +246,10 @@ TEST_F(LinkControllerTest, ASecondUpdateCommandWhileFlashingDoesNothing) {
   WaitForUpdate();
   EXPECT_EQ(Hellos(sim), 2) << "one greeting at connect, one for the single flash";
   EXPECT_EQ(sim.flash().programmed().size(), 2u);
-  // WaitForUpdate has seen the busy flag cleared, so a later press is taken.
+  HandleEventsOneByOne(link_);  // the box is back with its new firmware
+  link_.UpdateCommand();
+  WaitForUpdate();
+  EXPECT_EQ(Count(sim, BOX_CMD_GOIAP), 1) << "the busy flag was not cleared";
 }
 
 TEST_F(LinkControllerTest, MessagesOfTheUpdateWorkerReachTheHost) {

@@ -99,6 +99,15 @@ TEST_F(Meters, ArcKind5DrawsTheSteepSides) {
   EXPECT_EQ(Rgb(240 - 80 + 2, y0), 0xFFFF);
 }
 
+TEST_F(Meters, ArcKind5RightSideReachesBelowTheCentre) {
+  GuiDrawArcAA(240, 200, 100, static_cast<std::uint16_t>(-60), 40, 0xFFFF, 5);
+  const auto rows = Rows();
+  ASSERT_FALSE(rows.empty());
+  EXPECT_EQ(rows.begin()->first, 200 - 64) << "100 sin 40 = 64";
+  EXPECT_EQ(rows.rbegin()->first, 200 + 86) << "100 sin -60 = -86";
+  for (const auto& [y, xs] : rows) ASSERT_GT(xs.front(), 240) << "the right side at " << y;
+}
+
 TEST_F(Meters, DialDotTurnsWhiteOnMajorMarks) {
   struct Case {
     int deg;

@@ -12,9 +12,11 @@
 
 namespace {
 
-// GBK of characters the sample texts print: 电 at sizes 5 and 19, 设 at 5 and 12.
+// GBK of characters the sample texts print: 电 at sizes 5, 12 and 19, 设 at 5 and 12,
+// ▲ at 5 only.
 constexpr char kDian[] = "\xB5\xE7";
 constexpr char kShe[] = "\xC9\xE8";
+constexpr char kTriangle[] = "\xA1\xF8";
 // 齐 is printed by no text, so the index does not hold it.
 constexpr char kMissing[] = "\xC6\xEB";
 
@@ -163,7 +165,9 @@ TEST_F(Text, FindHanziNeedsTheExactSizeCode) {
   EXPECT_NE(find(kShe, 12), nullptr);
   EXPECT_NE(find(kDian, 5), find(kDian, 19));
   EXPECT_EQ(find(kDian, 8), nullptr);  // same glyph size as 5, but not its code
-  EXPECT_EQ(find(kDian, 12), nullptr);
+  EXPECT_NE(find(kDian, 12), find(kDian, 5));
+  EXPECT_NE(find(kTriangle, 5), nullptr);
+  EXPECT_EQ(find(kTriangle, 12), nullptr);
   EXPECT_EQ(find(kMissing, 5), nullptr);
 }
 

@@ -16,7 +16,7 @@ namespace {
 const RenderableDevice kDevices[] = {
     {"voltaro", VoltaroProfile, nullptr}, {"calidor", CalidorProfile, nullptr},
     {"clipora", CliporaProfile, nullptr}, {"corvane", CorvaneProfile, nullptr},
-    {"shuntex", ShuntexProfile, nullptr}, {"solvane", SolvaneProfile, nullptr},
+    {"shuntex", ShuntexProfile, SelectShuntexScreen}, {"solvane", SolvaneProfile, nullptr},
 };
 
 }  // namespace

@@ -1,0 +1,133 @@
+#include "devices/solvane/menu_model.h"
+
+#include <cstdio>
+
+#include "devices/solvane/station_texts.h"
+#include "runtime/device_status.h"
+
+namespace solvane {
+
+int menu_row = 0;
+
+namespace {
+
+constexpr int kScreenCount = 6;
+constexpr int kHeatSpeedCount = 3;
+constexpr int kShownDelayMax = 990;
+
+struct TensRange {
+  int min;
+  int max;
+};
+
+Relaxed<std::uint16_t>* TensField(int row, TensRange& range) {
+  SolvaneSettings& s = DeviceStatus.solvane;
+  switch (row) {
+    case kRowTempStep: range = {10, 50}; return &s.temp_step;
+    case kRowMaxTemp: range = {200, 450}; return &s.max_temp;
+    case kRowMinTemp: range = {50, 200}; return &s.min_temp;
+    case kRowSleepDelay: range = {60, 600}; return &s.sleep_delay;
+    case kRowSleepTemp: range = {100, 300}; return &s.sleep_temp;
+    case kRowHibernateDelay: range = {120, 3600}; return &s.hibernate_delay;
+    default: return nullptr;
+  }
+}
+
+void Toggle(Relaxed<std::uint16_t>& field) { field = field != 0 ? 0 : 1; }
+
+// Stores the field back as `limit` when it lies beyond `above`.
+int Normalised(Relaxed<std::uint16_t>& field, int above, int limit) {
+  if (field > above) field = static_cast<std::uint16_t>(limit);
+  return field;
+}
+
+int OnOff(Relaxed<std::uint16_t>& field) { return Normalised(field, 0, 1); }
+
+}  // namespace
+
+MenuRedraw NextRow() {
+  if (menu_row % kRowsPerPage == kRowsPerPage - 1) {
+    ++menu_row;
+    return MenuRedraw::kPage;
+  }
+  if (menu_row >= kMenuRowCount - 1) return MenuRedraw::kNothing;
+  ++menu_row;
+  return MenuRedraw::kRows;
+}
+
+MenuRedraw PreviousRow() {
+  if (menu_row == 0) return MenuRedraw::kNothing;
+  const bool first_of_page = menu_row % kRowsPerPage == 0;
+  --menu_row;
+  return first_of_page ? MenuRedraw::kPage : MenuRedraw::kRows;
+}
+
+MenuRedraw ChangeRowValue(int row, int direction) {
+  DeviceStatusRecord& d = DeviceStatus;
+  SolvaneSettings& s = d.solvane;
+  const bool up = direction > 0;
+  TensRange range{};
+  if (Relaxed<std::uint16_t>* field = TensField(row, range)) {
+    const int v = *field;
+    if (up && v < range.max) *field = static_cast<std::uint16_t>((v + 10) / 10 * 10);
+    if (!up && v > range.min) *field = static_cast<std::uint16_t>((v - 10) / 10 * 10);
+    return MenuRedraw::kRows;
+  }
+  switch (row) {
+    case kRowLanguage: Toggle(d.language); return MenuRedraw::kWholeMenu;
+    case kRowHeatSpeed: {
+      const int v = s.heat_speed;
+      if (up && v < kHeatSpeedCount - 1) s.heat_speed = static_cast<std::uint16_t>(v + 1);
+      if (!up && v > 0) s.heat_speed = static_cast<std::uint16_t>(v - 1);
+      break;
+    }
+    case kRowTempSave: Toggle(s.temp_save); break;
+    case kRowSecureMode: Toggle(s.secure_mode); break;
+    case kRowBrightness: {
+      const int v = d.lcd_brightness;
+      if (up && v < 100) d.lcd_brightness = static_cast<std::uint16_t>(v + 1);
+      if (!up && v > 50) d.lcd_brightness = static_cast<std::uint16_t>(v - 1);
+      break;
+    }
+    case kRowSound: d.beep_on = d.beep_on != 0 ? 0 : 1; break;
+    case kRowGuiSet: {
+      const int v = d.screen_index;
+      if (up) d.screen_index = static_cast<std::uint16_t>(v >= kScreenCount - 1 ? 0 : v + 1);
+      if (!up) d.screen_index = static_cast<std::uint16_t>(v == 0 || v >= kScreenCount ? kScreenCount - 1 : v - 1);
+      break;
+    }
+    default: return MenuRedraw::kNothing;
+  }
+  return MenuRedraw::kRows;
+}
+
+ValueText RowValue(int row) {
+  DeviceStatusRecord& d = DeviceStatus;
+  SolvaneSettings& s = d.solvane;
+  ValueText v{};
+  const auto put = [&v](const char* text) { std::snprintf(v.text, sizeof v.text, "%s", text); };
+  const auto number = [&v](const char* format, int value) { std::snprintf(v.text, sizeof v.text, format, value); };
+  switch (row) {
+    case kRowLanguage: put(StationText(kTextOtherLanguage)); break;
+    case kRowHeatSpeed: put(StationText(kTextHeatSpeeds + Normalised(s.heat_speed, kHeatSpeedCount - 1, 0))); break;
+    case kRowTempStep: number("%2d^", Normalised(s.temp_step, 49, 50)); break;
+    case kRowMaxTemp: number("%3d^", s.max_temp); break;
+    case kRowMinTemp: number("%3d^", s.min_temp); break;
+    case kRowTempSave: put(StationText(kTextOffOn + OnOff(s.temp_save))); break;
+    case kRowSleepDelay:
+      number(StationText(kTextSecondsFormat), Normalised(s.sleep_delay, kShownDelayMax, kShownDelayMax));
+      break;
+    case kRowSleepTemp: number("%3d^", Normalised(s.sleep_temp, 300, 300)); break;
+    case kRowHibernateDelay:
+      number(StationText(kTextSecondsFormat), Normalised(s.hibernate_delay, kShownDelayMax, kShownDelayMax));
+      break;
+    case kRowSecureMode: put(StationText(kTextOffOn + OnOff(s.secure_mode))); break;
+    case kRowBrightness: number("%3d%%", d.lcd_brightness); break;
+    case kRowGuiSet: put(StationText(kTextScreenNames + Normalised(d.screen_index, kScreenCount - 1, 0))); break;
+    case kRowBoxNumber: number("%5d", d.box_number); break;
+    default: break;
+  }
+  return v;
+}
+
+}  // namespace solvane
