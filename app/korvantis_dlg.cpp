@@ -32,6 +32,8 @@
 
 namespace {
 
+Qt::Key FunctionKey(int number) { return static_cast<Qt::Key>(Qt::Key_F1 + number - 1); }
+
 // The private "show this page" message, posted by SelectPage.
 const auto kShowPageEvent = static_cast<QEvent::Type>(QEvent::User + 100);
 
@@ -191,13 +193,14 @@ void CKorvantisDlg::CreateShortcuts() {
   auto* menu_key = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Space), this);
   connect(menu_key, &QShortcut::activated, this,
           [this] { ShowWindowMenu(caption_bar_->mapToGlobal(caption_bar_->rect().bottomLeft())); });
-  // F1 to F6 press the shown page's function keys, wherever the focus is.
-  static constexpr Qt::Key kFunctionKeys[] = {Qt::Key_F1, Qt::Key_F2, Qt::Key_F3,
-                                              Qt::Key_F4, Qt::Key_F5, Qt::Key_F6};
+  // F1 to F6 press the shown page's function keys, wherever the focus is:
+  // down here, once however long the key is held, and up when it is let go
+  // (keyReleaseEvent), so that holding one gives its hold codes.
   for (int n = 1; n <= 6; ++n) {
-    auto* key = new QShortcut(QKeySequence(kFunctionKeys[n - 1]), this);
+    auto* key = new QShortcut(QKeySequence(FunctionKey(n)), this);
+    key->setAutoRepeat(false);
     connect(key, &QShortcut::activated, this, [this, n] {
-      if (CSAPrefsSubDlg* shown = Page(current_page_)) shown->PressFunctionKey(n);
+      if (CSAPrefsSubDlg* shown = Page(current_page_)) shown->FunctionKeyDown(n);
     });
   }
   // Ctrl+1 to Ctrl+7 click the navigation buttons, top to bottom.
@@ -333,6 +336,18 @@ void CKorvantisDlg::done(int result) {
   timer_100ms_.stop();
   timer_20ms_.stop();
   QDialog::done(result);
+}
+
+void CKorvantisDlg::keyReleaseEvent(QKeyEvent* event) {
+  for (int n = 1; n <= 6; ++n) {
+    if (event->key() != FunctionKey(n)) continue;
+    if (CSAPrefsSubDlg* shown = Page(current_page_); shown != nullptr && !event->isAutoRepeat()) {
+      shown->FunctionKeyUp(n);
+    }
+    event->accept();
+    return;
+  }
+  QDialog::keyReleaseEvent(event);
 }
 
 void CKorvantisDlg::keyPressEvent(QKeyEvent* event) {

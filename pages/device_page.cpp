@@ -12,6 +12,7 @@
 #include <QStyleOptionFrame>
 #include <QWheelEvent>
 #include <atomic>
+#include <utility>
 
 #include "pages/app_language.h"
 #include "pages/host_art.h"
@@ -153,14 +154,29 @@ const PageKey* CDevicePage::FindKnobPart(int knob, KnobPart part) const {
 }
 
 void CDevicePage::OnKeyClicked(const PageKey& key) {
+  if (layout_.hold_replaces_click && std::exchange(hold_posted_, false)) return;
   if (key.click_code != 0) KeyQueuePush(key.click_code);
 }
 
-void CDevicePage::PressFunctionKey(int number) {
+CTraButton* CDevicePage::FunctionKeyButton(int number) const {
   for (const PageKey& key : layout_.keys) {
     CTraButton* button = Key(key.control_id);
-    if (key.function_key == number && button->isVisibleTo(this) && button->isEnabled()) button->click();
+    if (key.function_key == number && button->isVisibleTo(this) && button->isEnabled()) return button;
   }
+  return nullptr;
+}
+
+void CDevicePage::PressFunctionKey(int number) {
+  if (CTraButton* button = FunctionKeyButton(number)) button->click();
+}
+
+void CDevicePage::FunctionKeyDown(int number) {
+  if (CTraButton* button = FunctionKeyButton(number)) OnLeftButtonDown(button);
+}
+
+void CDevicePage::FunctionKeyUp(int number) {
+  OnLeftButtonUp();
+  PressFunctionKey(number);
 }
 
 void CDevicePage::OnShown() {
@@ -318,6 +334,7 @@ bool CDevicePage::eventFilter(QObject* watched, QEvent* event) {
 // the record without touching the timer.
 void CDevicePage::OnLeftButtonDown(QObject* target) {
   held_control_ = 0;
+  hold_posted_ = false;
   auto* button = qobject_cast<CTraButton*>(target);
   const PageKey* key = button ? FindKey(button->control_id()) : nullptr;
   if (key != nullptr && key->hold_code != 0) {
@@ -332,7 +349,10 @@ void CDevicePage::OnLeftButtonUp() {
 }
 
 void CDevicePage::OnHoldTick() {
-  if (const PageKey* key = FindKey(held_control_)) KeyQueuePush(key->hold_code);
+  if (const PageKey* key = FindKey(held_control_)) {
+    KeyQueuePush(key->hold_code);
+    hold_posted_ = true;
+  }
 }
 
 // Wheel away from the user turns right, towards the user left: one arc

@@ -29,6 +29,9 @@ struct DevicePageLayout {
   QPoint lcd_origin;
   std::vector<PageKey> keys;
   bool group_frames = false;
+  // A press that has posted its hold code ends without its click code. For
+  // an instrument whose long press opens a screen that the click leaves.
+  bool hold_replaces_click = false;
 };
 
 // An instrument page: its LCD painted 1:1 from the task's frames with the
@@ -47,6 +50,8 @@ class CDevicePage : public CSAPrefsSubDlg {
   CTraButton* Key(int control_id) const;
   int held_control() const { return held_control_; }
   void PressFunctionKey(int number) override;
+  void FunctionKeyDown(int number) override;
+  void FunctionKeyUp(int number) override;
 
   // The LCD exactly as the page shows it, one pixel per LCD pixel; null
   // before the task's first frame.
@@ -95,6 +100,7 @@ class CDevicePage : public CSAPrefsSubDlg {
   void TurnKnob(int knob, int steps);
   const PageKey* FindKey(int control_id) const;
   const PageKey* FindKnobPart(int knob, KnobPart part) const;
+  CTraButton* FunctionKeyButton(int number) const;
 
   DevicePageLayout layout_;
   const DeviceProfile& profile_;
@@ -108,5 +114,6 @@ class CDevicePage : public CSAPrefsSubDlg {
   QMenu* lcd_menu_ = nullptr;
   QTimer hold_timer_;
   int held_control_ = 0;
+  bool hold_posted_ = false;  // the press under way has posted its hold code
   int wheel_remainder_ = 0;
 };

@@ -1,21 +1,38 @@
 #include "pages/dialog_clipora.h"
 
 #include "pages/page_colors.h"
-#include "runtime/host_ui.h"
+#include "runtime/key_codes.h"
 
 namespace {
 
-constexpr int kFun1 = 1055;
-
 DevicePageLayout CliporaLayout() {
-  DevicePageLayout layout{.template_number = 155, .background = WhitePageColor(), .bezel = Bezel::kCliporaBody,
-                          .lcd_origin = {45, 67}, .keys = {}};
-  static constexpr int kIds[] = {kFun1, 1056, 1057};
-  static constexpr int kX[] = {24, 73, 122};
-  static constexpr const char* kCaptions[] = {"Fun1", "Fun2", "Fun3"};
+  // Holding the first key opens the settings menu, which its click leaves.
+  DevicePageLayout layout{.template_number = 155,
+                          .background = WhitePageColor(),
+                          .bezel = Bezel::kCliporaBody,
+                          .lcd_origin = {45, 67},
+                          .keys = {},
+                          .hold_replaces_click = true};
+  struct Key {
+    int id;
+    int x;
+    const char* caption;
+    std::uint8_t click;
+    std::uint8_t hold;
+  };
+  static constexpr Key kKeys[] = {{1055, 24, "Fun1", KEY_FUN1, KEY_FUN1_LONG},
+                                  {1056, 73, "Fun2", KEY_FUN2, KEY_FUN2_LONG},
+                                  {1057, 122, "Fun3", KEY_FUN3, KEY_FUN3_LONG}};
   for (int i = 0; i < 3; ++i) {
-    layout.keys.push_back({.control_id = kIds[i], .rect = DialogRect(kX[i], 225, 43, 39), .image = 182,
-                           .frame_width = 72, .frame_height = 73, .caption = kCaptions[i],
+    const Key& k = kKeys[i];
+    layout.keys.push_back({.control_id = k.id,
+                           .rect = DialogRect(k.x, 225, 43, 39),
+                           .image = 182,
+                           .frame_width = 72,
+                           .frame_height = 73,
+                           .caption = k.caption,
+                           .click_code = k.click,
+                           .hold_code = k.hold,
                            .function_key = i + 1});
   }
   return layout;
@@ -25,7 +42,3 @@ DevicePageLayout CliporaLayout() {
 
 CDialogClipora::CDialogClipora(QWidget* parent, const DeviceProfile& profile)
     : CDevicePage(CliporaLayout(), profile, parent) {}
-
-void CDialogClipora::OnKeyClicked(const PageKey& key) {
-  if (key.control_id == kFun1) Host().ShowMessage("Simple Click F1!");
-}

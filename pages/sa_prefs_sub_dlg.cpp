@@ -36,6 +36,10 @@ void CSAPrefsSubDlg::SetControlsVisible(std::span<const int> control_ids, bool v
 
 void CSAPrefsSubDlg::PressFunctionKey(int) {}
 
+void CSAPrefsSubDlg::FunctionKeyDown(int) {}
+
+void CSAPrefsSubDlg::FunctionKeyUp(int number) { PressFunctionKey(number); }
+
 void CSAPrefsSubDlg::RegisterControl(int control_id, QWidget* control) { controls_.insert(control_id, control); }
 
 void CSAPrefsSubDlg::paintEvent(QPaintEvent*) {

@@ -30,6 +30,10 @@ class CSAPrefsSubDlg : public QWidget {
 
   // The keyboard's F1 to F6 press the page's function keys, where it has them.
   virtual void PressFunctionKey(int number);
+  // An F key held down and let go, as a mouse button pressed on the page's
+  // key and released over it: hold codes while it is down, then the click.
+  virtual void FunctionKeyDown(int number);
+  virtual void FunctionKeyUp(int number);
 
  protected:
   void RegisterControl(int control_id, QWidget* control);

@@ -44,7 +44,9 @@ std::uint16_t MeanBefore(const Relaxed<std::uint16_t> (&ring)[kMainHistoryLength
 
 void MainWaveformStep() {
   SimReadingsRecord& s = SimReadings;
-  const int p = s.main_history_pos;
+  // Another writer (the power clip's screen) shares the position: mask it to
+  // the ring rather than trust it.
+  const int p = s.main_history_pos & (kMainHistoryLength - 1);
   const int a = s.wave_angle;
   const float x = static_cast<float>(a) / 180.0f * 3.1415925f;
 

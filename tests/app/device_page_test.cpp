@@ -224,12 +224,51 @@ TEST_F(PageTest, FunctionKeysPressThePagesKeys) {
   EXPECT_EQ(KeyQueue.Waiting(), 0);
 }
 
-TEST_F(PageTest, CliporaKeysPostNoCodesAndTheFirstShowsAMessage) {
+TEST_F(PageTest, CliporaKeysPostTheirCodesLikeFunctionKeys) {
   Show(Factory<CDialogClipora>(), 240, 320);
   for (int id : {1055, 1056, 1057}) QTest::mouseClick(Key(id), Qt::LeftButton);
-  page_->PressFunctionKey(1);
-  EXPECT_EQ(KeyQueue.Waiting(), 0);
-  EXPECT_EQ(host_.messages(), (std::vector<std::string>{"Simple Click F1!", "Simple Click F1!"}));
+  EXPECT_EQ(DrainQueue(), (std::vector<std::uint8_t>{1, 4, 7}));
+  for (int n = 1; n <= 4; ++n) page_->PressFunctionKey(n);
+  EXPECT_EQ(DrainQueue(), (std::vector<std::uint8_t>{1, 4, 7}));
+  EXPECT_TRUE(host_.messages().empty());
+}
+
+// The long press of the first key opens the menu that its click leaves: a
+// press that has given its hold code gives no click as well.
+TEST_F(PageTest, CliporaHoldGivesHoldCodesWithoutTheClick) {
+  struct Case {
+    int control;
+    std::uint8_t hold;
+  };
+  for (const Case& c : {Case{1055, 2}, Case{1056, 5}, Case{1057, 8}}) {
+    Show(Factory<CDialogClipora>(), 240, 320);
+    QTest::mousePress(Key(c.control), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(KeyQueue.Waiting(), 2, 3000);
+    QTest::mouseRelease(Key(c.control), Qt::LeftButton);
+    EXPECT_EQ(DrainQueue(), (std::vector<std::uint8_t>{c.hold, c.hold})) << c.control;
+    QTest::mouseClick(Key(c.control), Qt::LeftButton);
+    EXPECT_EQ(DrainQueue(), (std::vector<std::uint8_t>{static_cast<std::uint8_t>(c.hold - 1)}))
+        << "the next short press clicks again";
+  }
+}
+
+TEST_F(PageTest, HeldFunctionKeysActAsHeldPageKeys) {
+  Show(Factory<CDialogClipora>(), 240, 320);
+  page_->FunctionKeyDown(1);
+  QTRY_COMPARE_WITH_TIMEOUT(KeyQueue.Waiting(), 1, 3000);
+  page_->FunctionKeyUp(1);
+  EXPECT_EQ(DrainQueue(), (std::vector<std::uint8_t>{2}));
+  page_->FunctionKeyDown(3);
+  page_->FunctionKeyUp(3);
+  EXPECT_EQ(DrainQueue(), (std::vector<std::uint8_t>{7}));
+
+  Show(Factory<CDialogVoltaro>(), 480, 320);
+  page_->FunctionKeyDown(2);
+  QTRY_COMPARE_WITH_TIMEOUT(KeyQueue.Waiting(), 1, 3000);
+  page_->FunctionKeyUp(2);
+  EXPECT_EQ(DrainQueue(), (std::vector<std::uint8_t>{5, 4})) << "the other pages click after the hold";
+  QTest::qWait(600);
+  EXPECT_EQ(KeyQueue.Waiting(), 0) << "the hold ended with the key";
 }
 
 TEST_F(PageTest, KeysCarryTheirPicturesAndTheHandCursor) {

@@ -20,6 +20,7 @@
 #include "pages/device_page.h"
 #include "pages/sa_prefs_sub_dlg.h"
 #include "qt_app.h"
+#include "runtime/device_status.h"
 #include "runtime/lcd_screenshot.h"
 #include "runtime/sim_readings.h"
 #include "runtime/task_flags.h"
@@ -211,14 +212,30 @@ TEST_F(MainWindowTest, EscapeDoesNotCloseTheWindow) {
 }
 
 TEST_F(MainWindowTest, FunctionKeysReachTheShownPage) {
+  ScopedTempDir dir;  // the power clip's meter writes its table file
   GoTo(kClipora);
-  RecordingHost host;
-  InstallHost(&host);
   window_->activateWindow();
+  // The power clip's first key steps its status icons on the first screen.
+  const std::uint16_t icons = DeviceStatus.clipora.icon_set;
   QTest::keyClick(window_.get(), Qt::Key_F1);
   QTest::keyClick(window_->Page(kClipora), Qt::Key_F1);
-  EXPECT_EQ(host.messages(), (std::vector<std::string>{"Simple Click F1!", "Simple Click F1!"}));
-  InstallHost(nullptr);
+  QTRY_COMPARE(DeviceStatus.clipora.icon_set.load(), static_cast<std::uint16_t>((icons + 2) % 3));
+}
+
+// Held past half a second and let go before the next half: one long press.
+TEST_F(MainWindowTest, AHeldFunctionKeyGivesTheLongPress) {
+  ScopedTempDir dir;
+  GoTo(kClipora);
+  window_->activateWindow();
+  QTRY_COMPARE(DeviceStatus.language.load(), 1);
+  QTest::keyPress(window_.get(), Qt::Key_F1);
+  QTest::qWait(700);
+  QTest::keyRelease(window_.get(), Qt::Key_F1);
+  // The long press opened the settings menu and letting go did not leave
+  // it: "Modi" there switches the language of its first row.
+  QTest::qWait(100);
+  QTest::keyClick(window_.get(), Qt::Key_F3);
+  QTRY_COMPARE(DeviceStatus.language.load(), 0);
 }
 
 TEST_F(MainWindowTest, TimersDriveTheSimulation) {

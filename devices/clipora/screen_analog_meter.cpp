@@ -1,0 +1,87 @@
+#include <algorithm>
+#include <cstdio>
+
+#include "devices/clipora/clip_images.h"
+#include "devices/clipora/clip_screens.h"
+#include "devices/clipora/digit_images.h"
+#include "devices/clipora/round_meter.h"
+#include "devices/clipora/round_meter_geometry.h"
+#include "devices/clipora/status_icons.h"
+#include "devices/common/screen_loop.h"
+#include "devices/common/speaker_icon.h"
+#include "devices/needle_tables/needle_tables.h"
+#include "gui/draw_state.h"
+#include "gui/images.h"
+#include "gui/numbers.h"
+#include "gui_assets/numbers_images.h"
+#include "platform/random_source.h"
+#include "runtime/key_codes.h"
+#include "runtime/lcd_target.h"
+#include "runtime/sim_readings.h"
+
+namespace clipora {
+
+namespace {
+
+constexpr std::uint16_t kWhite = 0xFFFF;
+constexpr std::uint16_t kReadingBox = 0x1801;
+
+// The "A" under the hub stands on the sign of direct current.
+void DrawUnit() {
+  GuiDrawGrayImage(108, 140, ClipUnitAmps, kWhite, 0x0861, 0);
+  LcdFillRect(106, 160, 28, 2, kWhite);
+  for (int i = 0; i < 3; ++i) LcdFillRect(static_cast<std::uint16_t>(106 + 11 * i), 164, 6, 2, kWhite);
+}
+
+// Lines that widen and brighten toward the viewer, a floor under the dial.
+void DrawFloor() {
+  for (int i = 0; i < 6; ++i) {
+    const auto level = static_cast<std::uint16_t>(2 + 2 * i);
+    const auto shade = static_cast<std::uint16_t>(level << 11 | (2 * level) << 5 | level);
+    LcdHLine(static_cast<std::uint16_t>(70 - 8 * i), static_cast<std::uint16_t>(242 + 2 * i),
+             static_cast<std::uint16_t>(100 + 16 * i), shade);
+  }
+}
+
+void Draw() {
+  LcdFillRect(0, 0, 240, 320, 0x0000);
+  DrawRoundMeter();
+  DrawUnit();
+  DrawFloor();
+  DrawFooterIcons(296, 0x0000);
+  LcdFillRect(66, 180, 110, 36, kReadingBox);
+  kit::DrawSpeakerIcon(222, 3, {.tint = kWhite, .back = 0x0000, .cross = 0x8420});
+}
+
+// New readings on every 100 ms tick, like the Standart screen's sweep.
+void Refresh(kit::Ticks taken) {
+  if (!taken.Has(kit::kTick100ms)) return;
+  RandomSource& random = ActiveRandom();
+  const auto millivolts = static_cast<std::uint16_t>(random.Next() / 10 + 3000);
+  const auto milliamps = static_cast<std::uint16_t>(random.Next() / 10);
+  SimReadings.clipora.clip_millivolts = millivolts;
+  SimReadings.clipora.clip_milliamps = milliamps;
+  char text[16];
+  std::snprintf(text, sizeof text, "%4.3fV", millivolts / 1000.0);
+  DrawDigitImages(34, 256, text, kWhite, 0x0000);
+  std::snprintf(text, sizeof text, "%4.3fA", milliamps / 1000.0);
+  GuiDrawState.BackColor = kReadingBox;
+  GuiDrawNumStrip20(68, 183, text, NumStrip20, 0x07E0);
+  MoveRoundMeterNeedle(std::min(milliamps, kRoundMeterFullScale));
+}
+
+int HandleKey(std::uint8_t key) { return key == KEY_FUN1_LONG ? 0 : kit::kStayOnScreen; }
+
+}  // namespace
+
+int ScreenAnalogMeter() {
+  WriteCliporaMeterTables();
+  return kit::RunScreenLoop({.draw = Draw,
+                             .ticks = kit::kTick100ms | kit::kTick200ms,
+                             .refresh = Refresh,
+                             .clock = kit::ClockPlace{4, 3, kWhite, 0x0000, kit::ClockFormat::kBlinkingMinutes},
+                             .handle_key = HandleKey,
+                             .drain_keys_on_entry = true});
+}
+
+}  // namespace clipora

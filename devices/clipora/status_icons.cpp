@@ -1,0 +1,52 @@
+#include "devices/clipora/status_icons.h"
+
+#include "devices/clipora/clip_choices.h"
+#include "devices/clipora/clip_images.h"
+#include "gui/images.h"
+#include "runtime/lcd_target.h"
+
+namespace clipora {
+
+namespace {
+
+struct IconPair {
+  const std::uint8_t* left;
+  std::uint16_t left_color;
+  const std::uint8_t* right;
+  std::uint16_t right_color;
+};
+
+constexpr std::uint16_t kPlugColor = 0x07E0;
+
+const IconPair& PairOf(std::uint16_t set) {
+  static const IconPair kPairs[kIconSets] = {
+      {ClipIconThermometer, 0xFD20, ClipIconShield, 0x07FF},
+      {ClipIconBattery, 0xFFE0, ClipIconCable, 0xC618},
+      {ClipIconUsb, 0x5D1F, ClipIconBolt, 0xFFE0},
+  };
+  return kPairs[set < kIconSets ? set : 0];
+}
+
+void DrawPair(const IconPair& pair, std::uint16_t y, std::uint16_t back) {
+  GuiDrawGrayImage(110, y, pair.left, pair.left_color, back, 0);
+  GuiDrawGrayImage(195, y, pair.right, pair.right_color, back, 0);
+}
+
+}  // namespace
+
+void DrawStandartStatusIcons() {
+  GuiDrawGrayImage(25, 304, ClipIconPlug, kPlugColor, 0x0000, 0);
+  DrawStandartIconPair();
+}
+
+void DrawStandartIconPair() {
+  LcdFillRect(90, 304, 140, 16, 0x0000);
+  DrawPair(PairOf(IconSet()), 304, 0x0000);
+}
+
+void DrawFooterIcons(std::uint16_t y, std::uint16_t back) {
+  GuiDrawGrayImage(25, y, ClipIconPlug, kPlugColor, back, 0);
+  DrawPair(PairOf(0), y, back);
+}
+
+}  // namespace clipora
