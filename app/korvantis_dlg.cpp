@@ -158,7 +158,6 @@ void CKorvantisDlg::CreateControls() {
 
 void CKorvantisDlg::CreateNavigation() {
   const QFont font = ButtonFont();
-  const QColor button_face = palette().color(QPalette::Button);
   const auto make_button = [&](const NavLabel& label, int y) {
     auto* button = new CNavButton(label.control_id, this);
     button->setGeometry(DialogRect(0, y, 114, 24));
@@ -170,7 +169,8 @@ void CKorvantisDlg::CreateNavigation() {
   };
   for (int index = 0; index < kPageCount; ++index) {
     CNavButton* button = make_button(pages_[static_cast<std::size_t>(index)].nav, 25 * (index + 1));
-    if (index == kCalidorPage) button->SetSelectedColor(button_face);
+    // Transparent: the column's own colour shows, so the mark is not seen.
+    if (index == kCalidorPage) button->SetSelectedColor(Qt::transparent);
     connect(button, &QAbstractButton::clicked, this, [this, index] { SelectPage(index); });
     button->setToolTip(QStringLiteral("Ctrl+%1").arg(index + 1));
     nav_buttons_[static_cast<std::size_t>(index)] = button;

@@ -16,8 +16,8 @@ class CNavButton : public QAbstractButton {
 
   void SetSelected(bool selected);
   bool selected() const { return selected_; }
-  // The background a selected button shows; the button face for the one
-  // page button that shows no highlight.
+  // The background a selected button shows; transparent for the one page
+  // button that shows no highlight.
   void SetSelectedColor(QColor color) { selected_color_ = color; }
   QColor TextColor() const;
 

@@ -28,7 +28,7 @@ struct PageEntry {
 inline constexpr int kPageCount = 7;
 using PageTable = std::array<PageEntry, kPageCount>;
 
-// The Calidor's button keeps the face colour when selected.
+// The Calidor's button shows no highlight when selected.
 inline constexpr int kCalidorPage = 6;
 
 // The last button of the column, below the pages' buttons.

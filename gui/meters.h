@@ -8,6 +8,7 @@
 // Upper arcs between two angles in degrees (counter-clockwise from the
 // right): kind 1 a soft hairline, 2 a 1-pixel line, 6 a rim about four
 // pixels thick; kind 5 the steep right (degFrom < 90) or left side of a rim.
+// Angles are signed 16-bit, so a rim may start below the horizontal.
 void GuiDrawArcAA(std::uint16_t cx, std::uint16_t cy, std::uint16_t r, std::uint16_t degFrom, std::uint16_t degTo,
                   std::uint16_t color, std::uint8_t kind);
 

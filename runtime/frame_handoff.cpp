@@ -52,6 +52,9 @@ void FrameHandoff::FindChangedRows(const VirtualLcd& lcd, bool whole) {
     changed_.push_back({0, height});
     return;
   }
+  // Most presents show nothing new: one pass over the whole frame says so
+  // faster than a pass per row.
+  if (std::equal(frame_.begin(), frame_.end(), lcd.pixels())) return;
   for (int y = 0; y < height; ++y) {
     const SurfacePixel* now = lcd.pixels() + std::size_t{static_cast<std::size_t>(y)} * width;
     if (std::equal(now, now + width, frame_.begin() + std::ptrdiff_t{y} * width)) continue;

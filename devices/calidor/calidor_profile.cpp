@@ -1,27 +1,46 @@
 #include "devices/calidor/calidor_profile.h"
 
-#include "devices/common/placeholder_screen.h"
+#include "devices/calidor/calidor_screens.h"
+#include "devices/calidor/screen_state.h"
+#include "devices/calidor/station_start.h"
+#include "devices/common/screen_then_menu.h"
+#include "runtime/device_status.h"
+#include "runtime/sim_readings.h"
 
 namespace calidor {
 namespace {
 
 LeaveRequest calidor_leave_request{0};
 
-constexpr std::uint16_t kAccent = 0xF800;
+// The menu decides the next screen through `screen_index`; a service screen
+// the station asked for meanwhile takes its place as the menu closes.
+int MenuThenServiceRequest() {
+  const int result = SettingsMenu();
+  if (const std::uint16_t service = SimReadings.calidor.service_screen.exchange(0); service != 0) {
+    DeviceStatus.screen_index = service;
+  }
+  return result;
+}
 
-void RunNextRoutine(RoutineCursor&) { kit::RunPlaceholderScreen(kAccent); }
+constexpr kit::ScreenRoutine kScreens[] = {StandardScreen, SimpleScreen, CurveScreen, PowerOffScreen, FactoryScreen};
+
+void RunNextRoutine(RoutineCursor& cursor) {
+  kit::RunScreenThenMenu(cursor, {.screens = kScreens, .menu = MenuThenServiceRequest});
+}
 
 }  // namespace
 }  // namespace calidor
 
 const DeviceProfile& CalidorProfile() {
   static const DeviceProfile profile{
-    .name = "Calidor",
-    .lcd_width = 480,
-    .lcd_height = 320,
-    .runs_device_init = false,
-    .leave_request = &calidor::calidor_leave_request,
-    .run_next_routine = calidor::RunNextRoutine,
+      .name = "Calidor",
+      .lcd_width = 480,
+      .lcd_height = 320,
+      .runs_device_init = false,
+      .leave_request = &calidor::calidor_leave_request,
+      .set_start_values = calidor::SetStationStartValues,
+      .run_next_routine = calidor::RunNextRoutine,
+      .reset_state = calidor::ResetScreenState,
   };
   return profile;
 }

@@ -9,11 +9,11 @@ kit::ItemCursor MenuState;
 
 namespace {
 
-void ShortBeep() { DeviceBeep(100, 100, 1); }
-
-constexpr std::uint16_t kMinBrightness = 20;
-constexpr std::uint16_t kMaxBrightness = 100;
+constexpr int kMinBrightness = 20;
+constexpr int kMaxBrightness = 100;
 constexpr std::uint16_t kLastChoice = 3;  // both the user UI and the power control offer 0..3
+
+std::uint16_t U16(int v) { return static_cast<std::uint16_t>(v); }
 
 std::uint16_t ShownChoice(Relaxed<std::uint16_t>& field) {
   if (field > kLastChoice) field = 0;
@@ -22,50 +22,30 @@ std::uint16_t ShownChoice(Relaxed<std::uint16_t>& field) {
 
 MenuRedraw ChangeBrightness(int direction) {
   auto& b = DeviceStatus.lcd_brightness;
-  if (direction > 0 ? b < kMaxBrightness : b > kMinBrightness) {
-    b = static_cast<std::uint16_t>(b + direction);
+  const int next = kit::StepClamped(b, direction, kMinBrightness, kMaxBrightness);
+  if (next != b) {
+    b = U16(next);
     return MenuRedraw::kRow;
   }
-  ShortBeep();
+  DeviceBeep(100, 100, 1);
   return MenuRedraw::kNothing;
 }
 
 }  // namespace
 
-void MenuItemStep(kit::ItemCursor& state) {
-  ShortBeep();
-  kit::StepItem(state, kMenuLastCursorRow, kit::ItemEnd::kStayOnLastRow);
-}
-
-bool MenuCursorDown(kit::ItemCursor& state) {
-  if (kit::CursorDown(state, kMenuLastCursorRow)) return true;
-  ShortBeep();
-  return false;
-}
-
-bool MenuCursorUp(kit::ItemCursor& state) {
-  if (kit::CursorUp(state)) return true;
-  ShortBeep();
-  return false;
-}
-
 MenuRedraw ChangeMenuValue(int row, int direction) {
   DeviceStatusRecord& s = DeviceStatus;
   switch (row) {
     case kMenuLanguage:
-      s.language = static_cast<std::uint16_t>(1 - s.language);
+      s.language = U16(1 - s.language);
       return MenuRedraw::kWholeMenu;
     case kMenuUserUi:
-      s.screen_index = static_cast<std::uint16_t>(s.screen_index < 4 ? s.screen_index + 1 : 1);
+      s.screen_index = U16(s.screen_index < 4 ? s.screen_index + 1 : 1);
       return MenuRedraw::kRow;
     case kMenuBrightness:
       return ChangeBrightness(direction);
     case kMenuPowerControl:
-      if (direction > 0) {
-        s.lcd_sleep = static_cast<std::uint16_t>(s.lcd_sleep >= kLastChoice ? 0 : s.lcd_sleep + 1);
-      } else {
-        s.lcd_sleep = static_cast<std::uint16_t>(s.lcd_sleep == 0 ? kLastChoice : s.lcd_sleep - 1);
-      }
+      s.lcd_sleep = U16(kit::StepCyclic(s.lcd_sleep, direction, 0, kLastChoice));
       return MenuRedraw::kRow;
     case kMenuBeep:
       s.beep_on = s.beep_on ? 0 : 1;

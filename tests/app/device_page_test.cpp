@@ -25,6 +25,7 @@
 #include "pages/tra_button.h"
 #include "qt_app.h"
 #include "runtime/key_queue.h"
+#include "runtime/sim_readings.h"
 #include "runtime/task_flags.h"
 #include "support/recording_host.h"
 #include "test_devices.h"
@@ -448,6 +449,52 @@ TEST_F(PageTest, EnterAndEscapeEndNothing) {
   QTest::keyClick(Key(1058), Qt::Key_Return);
   EXPECT_TRUE(page_->isVisible());
   EXPECT_EQ(KeyQueue.Waiting(), 0);
+}
+
+TEST_F(PageTest, CalidorLongCodesComeFromShiftedKeys) {
+  Show(Factory<CDialogCalidor>(), 480, 320);
+  page_->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(page_.get()));
+  for (Qt::Key key : {Qt::Key_F1, Qt::Key_F2, Qt::Key_F3, Qt::Key_F4}) QTest::keyClick(page_.get(), key, Qt::ShiftModifier);
+  EXPECT_EQ(DrainQueue(), (std::vector<std::uint8_t>{2, 5, 8, 11}));
+  QTest::keyClick(Key(1092), Qt::Key_Space, Qt::ShiftModifier);
+  QTest::keyClick(Key(1095), Qt::Key_Space, Qt::ShiftModifier);
+  EXPECT_EQ(DrainQueue(), (std::vector<std::uint8_t>{20, 27})) << "the long press alone, no click after it";
+  QTest::keyClick(Key(1092), Qt::Key_Space);
+  EXPECT_EQ(DrainQueue(), (std::vector<std::uint8_t>{19})) << "Space alone still clicks";
+}
+
+TEST_F(PageTest, CalidorStationEventsSetTheStationAndPostItsCodes) {
+  struct Case {
+    const char* english;
+    std::vector<std::uint8_t> codes;
+    int in_stand;
+    int service_screen;
+  };
+  const Case cases[] = {
+      {"Handle in stand", {30}, 1, 0}, {"Handle lifted", {31}, 0, 0},     {"Power-off delay", {33, 32, 32}, 0, 3},
+      {"Factory adjust", {33, 32, 32}, 0, 4}, {"Power back", {33}, 0, 0},
+  };
+  const auto events = CalidorStationEvents();
+  ASSERT_EQ(events.size(), std::size(cases));
+  // The LCD's menu: the two picture entries, a separator, the station's.
+  Show(Factory<CDialogCalidor>(), 480, 320);
+  const QList<QAction*> actions = page_->lcd_menu()->actions();
+  ASSERT_EQ(actions.size(), 3 + static_cast<int>(events.size()));
+  EXPECT_TRUE(actions[2]->isSeparator());
+  for (std::size_t i = 0; i < events.size(); ++i) {
+    const Case& c = cases[i];
+    SimReadings.calidor.in_stand = 0;
+    SimReadings.calidor.service_screen = 0;
+    EXPECT_STREQ(events[i].english, c.english);
+    EXPECT_STRNE(events[i].chinese, "");
+    QAction* entry = actions[3 + static_cast<int>(i)];
+    EXPECT_EQ(entry->text(), c.english);
+    entry->trigger();
+    EXPECT_EQ(DrainQueue(), c.codes) << c.english;
+    EXPECT_EQ(SimReadings.calidor.in_stand, c.in_stand) << c.english;
+    EXPECT_EQ(SimReadings.calidor.service_screen, c.service_screen) << c.english;
+  }
 }
 
 }  // namespace

@@ -179,12 +179,17 @@ TEST_F(MainWindowTest, AnIndexOutsideTheTableLeavesNothingShown) {
 }
 
 TEST_F(MainWindowTest, SelectedButtonTurnsWhiteExceptCalidor) {
+  // The column as the window paints it under the button's corner.
+  const auto corner = [this](int control) {
+    const QRect r = window_->NavButton(control)->geometry();
+    return window_->grab(r).toImage().pixelColor(2, 2);
+  };
+  const QColor column = corner(1006);
   GoTo(kVoltaro);
-  EXPECT_EQ(window_->NavButton(1004)->grab().toImage().pixelColor(2, 2), QColor(Qt::white));
+  EXPECT_EQ(corner(1004), QColor(Qt::white));
   GoTo(6);
-  const QColor calidor = window_->NavButton(1006)->grab().toImage().pixelColor(2, 2);
-  EXPECT_NE(calidor, QColor(Qt::white));
-  EXPECT_EQ(calidor, window_->palette().color(QPalette::Button));
+  EXPECT_EQ(corner(1006), column) << "the column's own colour, no highlight";
+  EXPECT_NE(corner(1006), window_->palette().color(QPalette::Button));
 }
 
 TEST_F(MainWindowTest, NavigationTextColoursFollowPointerAndFocus) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "devices/common/item_cursor.h"
+#include "devices/common/large_menu.h"
 #include "devices/common/last_drawn.h"
 #include "devices/common/paired_text.h"
 #include "devices/common/regulation_indicator.h"
@@ -49,6 +50,25 @@ TEST(ItemCursor, KnobStopsAtTheEnds) {
   EXPECT_TRUE(kit::CursorDown(cursor, 4));
   EXPECT_TRUE(kit::CursorUp(cursor));
   EXPECT_EQ(cursor.row, 0);
+}
+
+TEST(MenuValueSteps, ClampedStopsAtTheEndsCyclicGoesRound) {
+  struct Case {
+    const char* what;
+    bool cyclic;
+    int value, direction, expected;
+  };
+  const Case cases[] = {
+      {"clamped up", false, 2, +1, 3},         {"clamped at the top", false, 3, +1, 3},
+      {"clamped down", false, 1, -1, 0},       {"clamped at the bottom", false, 0, -1, 0},
+      {"clamped up from below the range", false, -5, +1, -4},
+      {"cyclic up", true, 2, +1, 3},           {"cyclic over the top", true, 3, +1, 0},
+      {"cyclic from past the top", true, 7, +1, 0}, {"cyclic under the bottom", true, 0, -1, 3},
+  };
+  for (const Case& c : cases) {
+    const int next = c.cyclic ? kit::StepCyclic(c.value, c.direction, 0, 3) : kit::StepClamped(c.value, c.direction, 0, 3);
+    EXPECT_EQ(next, c.expected) << c.what;
+  }
 }
 
 TEST(Regulation, ConstantVoltageNeedsFiftyMilliampsOfHeadroom) {

@@ -27,7 +27,7 @@ TEST_F(SupplyMenuModel, ItemKeyTurnsAtBothEnds) {
   kit::ItemCursor s{.row = 2};
   std::vector<int> rows;
   for (int i = 0; i < 9; ++i) {
-    MenuItemStep(s);
+    kit::MenuItemStep(s, kMenuNavigation);
     rows.push_back(s.row);
   }
   EXPECT_EQ(rows, (std::vector<int>{3, 4, 4, 3, 2, 1, 0, 1, 2}));
@@ -36,12 +36,12 @@ TEST_F(SupplyMenuModel, ItemKeyTurnsAtBothEnds) {
 
 TEST_F(SupplyMenuModel, KnobStopsAtTheEndsWithABeep) {
   kit::ItemCursor s{.row = 4};
-  EXPECT_FALSE(MenuCursorDown(s));
+  EXPECT_FALSE(kit::MenuCursorDown(s, kMenuNavigation));
   EXPECT_EQ(s.row, 4);
-  EXPECT_TRUE(MenuCursorUp(s));
+  EXPECT_TRUE(kit::MenuCursorUp(s));
   EXPECT_EQ(s.row, 3);
   s.row = 0;
-  EXPECT_FALSE(MenuCursorUp(s));
+  EXPECT_FALSE(kit::MenuCursorUp(s));
   EXPECT_EQ(s.row, 0);
   EXPECT_EQ(BeepsHeard(beeper_), (std::vector<Beep>{kShortBeep, kShortBeep}));
 }
