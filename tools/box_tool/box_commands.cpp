@@ -94,6 +94,20 @@ bool WaitForReturn(MervoxBox& box, int mode) {
 
 bool IsBoxInTable(const MervoxBox& box) { return box.Identified() && FindFirmwareModel(box.Model()) != nullptr; }
 
+// The flow run on the application sends it to its boot loader; this waits
+// for it to come back there. The exit code when either fails.
+std::optional<int> SendToBootLoader(MervoxBox& box, TerminalHost& host) {
+  if (RunUpdateFlow(box) != 0) {
+    box.Disconnect();
+    return kExitFailed;
+  }
+  if (!WaitForReturn(box, kBootMode)) {
+    host.Say("The box did not come back in its boot loader.");
+    return kExitFailed;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 int ListBoxes(TerminalHost& host, std::ostream& out) {
@@ -137,14 +151,7 @@ int SendToBootLoader(MervoxBox& box, TerminalHost& host, std::ostream& out) {
   // The flow only greets the running application and sends it on its way;
   // it never reaches the image.
   box.SetCallback(&host);
-  if (RunUpdateFlow(box) != 0) {
-    box.Disconnect();
-    return kExitFailed;
-  }
-  if (!WaitForReturn(box, kBootMode)) {
-    host.Say("The box did not come back in its boot loader.");
-    return kExitFailed;
-  }
+  if (const std::optional<int> failed = SendToBootLoader(box, host)) return *failed;
   out << ModeText(kBootMode) << '\n';
   box.Disconnect();
   return kExitDone;
@@ -172,14 +179,7 @@ int FlashBox(MervoxBox& box, TerminalHost& host, std::ostream& out, const std::o
   box.SetProgressBar(&host);
 
   if (box.Mode() != kBootMode) {
-    if (RunUpdateFlow(box) != 0) {
-      box.Disconnect();
-      return kExitFailed;
-    }
-    if (!WaitForReturn(box, kBootMode)) {
-      host.Say("The box did not come back in its boot loader.");
-      return kExitFailed;
-    }
+    if (const std::optional<int> failed = SendToBootLoader(box, host)) return *failed;
   }
   if (RunUpdateFlow(box) != 0) {
     box.Disconnect();
