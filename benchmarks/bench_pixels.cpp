@@ -15,7 +15,7 @@ constexpr std::uint16_t kH = 320;
 void BM_MemsetSurface(benchmark::State& state) {
   VirtualLcd lcd(kW, kH);
   for (auto _ : state) {
-    std::memset(lcd.pixels(), static_cast<int>(state.iterations() & 0xFF), std::size_t{kW} * kH * 4);
+    std::memset(lcd.WritableRow(0), static_cast<int>(state.iterations() & 0xFF), std::size_t{kW} * kH * 4);
     benchmark::ClobberMemory();
   }
   state.SetItemsProcessed(state.iterations() * kW * kH);

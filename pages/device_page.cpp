@@ -49,28 +49,6 @@ void PaintBumpEdge(QPainter& painter, const QRect& r, const QPalette& palette) {
 // bottom exclusive.
 QRect Corners(int left, int top, int right, int bottom) { return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)); }
 
-// The LCD frame with the key colour made transparent, as the page shows it.
-// Every pixel is either opaque or fully clear, so premultiplied alpha is the
-// plain value; a frame without clear pixels is marked opaque, which Qt copies
-// instead of blending. Reuses `image` when it fits.
-void CopyFrame(const SurfacePixel* pixels, int width, int height, QImage& image) {
-  if (image.width() != width || image.height() != height) {
-    image = QImage(width, height, QImage::Format_ARGB32_Premultiplied);
-  }
-  // Branch-free, so that the compiler can do several pixels at once.
-  std::uint32_t clear_pixels = 0;
-  for (int y = 0; y < height; ++y) {
-    auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-    const SurfacePixel* src = pixels + static_cast<std::size_t>(y) * width;
-    for (int x = 0; x < width; ++x) {
-      const bool clear = src[x] == kLcdKeyColor;
-      clear_pixels += clear;
-      row[x] = clear ? 0u : (0xFF000000u | src[x]);
-    }
-  }
-  image.reinterpretAsFormat(clear_pixels != 0 ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
-}
-
 // What presses a key from the keyboard, or that a knob turns with the wheel.
 QString KeyToolTip(const PageKey& key) {
   if (key.knob != 0) {
@@ -197,10 +175,10 @@ void CDevicePage::OnHidden() {
   StopRunningTask();
   // A frame the page never got to show would hold back the next task's
   // first frames; the surface itself keeps the picture.
-  handoff_.Take([](const SurfacePixel*, int, int) {});
+  handoff_.Take([](const FrameHandoff::Frame&) {});
   // The next visit starts a new run: its first frame, not this one, ends
   // the bare bezel.
-  shown_frame_ = QImage();
+  shown_frame_.Reset();
 }
 
 void CDevicePage::paintEvent(QPaintEvent* event) {
@@ -255,8 +233,8 @@ void CDevicePage::PaintGroupFrames(QPainter& painter) {
 // bezel.
 void CDevicePage::PaintLcdFrame(QPainter& painter, const QRect& dirty) {
   if (!dirty.intersects(lcd_rect())) return;
-  handoff_.Take([&](const SurfacePixel* pixels, int width, int height) { CopyFrame(pixels, width, height, shown_frame_); });
-  if (!shown_frame_.isNull()) painter.drawImage(layout_.lcd_origin, shown_frame_);
+  handoff_.Take([this](const FrameHandoff::Frame& frame) { shown_frame_.Update(frame); });
+  if (!shown_frame_.isNull()) painter.drawImage(layout_.lcd_origin, shown_frame_.image());
 }
 
 void CDevicePage::CreateLcdMenu() {

@@ -7,6 +7,7 @@
 
 #include "pages/page_key.h"
 #include "pages/sa_prefs_sub_dlg.h"
+#include "pages/shown_frame.h"
 #include "pages/ui_call_queue.h"
 #include "runtime/device_task.h"
 #include "runtime/frame_handoff.h"
@@ -109,7 +110,7 @@ class CDevicePage : public CSAPrefsSubDlg {
   FrameHandoff handoff_;
   // The last frame the page took, painted on every repaint until the page is
   // left, so that a repaint between two frames never shows the bare bezel.
-  QImage shown_frame_;
+  ShownFrame shown_frame_;
   std::vector<CTraButton*> buttons_;
   QMenu* lcd_menu_ = nullptr;
   QTimer hold_timer_;

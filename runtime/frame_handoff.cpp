@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <limits>
 #include <thread>
 
 #include "runtime/task_flags.h"
@@ -15,29 +16,53 @@ constexpr auto kPoll = std::chrono::microseconds(500);
 FrameHandoff::FrameHandoff(std::function<void(const std::vector<RowSpan>&)> frame_ready)
     : frame_ready_(std::move(frame_ready)) {}
 
-void FrameHandoff::Present(const VirtualLcd& lcd) {
+void FrameHandoff::Present(VirtualLcd& lcd) {
   offered_.fetch_add(1, std::memory_order_relaxed);
   // At most one frame per display period, so that a page that takes every
   // frame at once does not let the screen loop spin.
   std::this_thread::sleep_until(next_frame_);
   next_frame_ = std::chrono::steady_clock::now() + kFramePeriod;
+  const VirtualLcd::WrittenRows written = lcd.TakeWrittenRows();
+  if (written.top < written.bottom) {
+    unsent_top_ = std::min(unsent_top_, written.top);
+    unsent_bottom_ = std::max(unsent_bottom_, written.bottom);
+  }
   // A frame the page already has costs it a repaint for nothing, unless the
   // page has lost it (a repaint that found no frame asks for the next one).
   FindChangedRows(lcd, wanted_.exchange(false, std::memory_order_acq_rel));
-  if (changed_.empty()) return;
+  if (changed_.empty()) {
+    ForgetUnsentRows();
+    return;
+  }
   const auto deadline = std::chrono::steady_clock::now() + kFramePeriod;
   while (pending_.load(std::memory_order_acquire)) {
+    // A dropped frame's rows stay unsent, to be compared again next time.
     if (std::chrono::steady_clock::now() >= deadline || !TaskRunning()) {
       dropped_.fetch_add(1, std::memory_order_relaxed);
       return;
     }
     std::this_thread::sleep_for(kPoll);
   }
-  width_ = lcd.width();
-  height_ = lcd.height();
-  frame_.assign(lcd.pixels(), lcd.pixels() + std::size_t{lcd.width()} * lcd.height());
+  if (lcd.width() != width_ || lcd.height() != height_) {
+    width_ = lcd.width();
+    height_ = lcd.height();
+    frame_.resize(std::size_t{lcd.width()} * lcd.height());
+  }
+  // The rows left out are the same in both.
+  for (const RowSpan& span : changed_) {
+    const std::size_t first = std::size_t{static_cast<std::size_t>(span.top)} * width_;
+    const std::size_t end = std::size_t{static_cast<std::size_t>(span.bottom)} * width_;
+    std::copy(lcd.pixels() + first, lcd.pixels() + end, frame_.begin() + static_cast<std::ptrdiff_t>(first));
+  }
+  frame_changed_ = changed_;
+  ForgetUnsentRows();
   pending_.store(true, std::memory_order_release);
   if (frame_ready_) frame_ready_(changed_);
+}
+
+void FrameHandoff::ForgetUnsentRows() noexcept {
+  unsent_top_ = std::numeric_limits<int>::max();
+  unsent_bottom_ = 0;
 }
 
 // Only reads the last frame, which the showing thread may be reading too.
@@ -52,10 +77,8 @@ void FrameHandoff::FindChangedRows(const VirtualLcd& lcd, bool whole) {
     changed_.push_back({0, height});
     return;
   }
-  // Most presents show nothing new: one pass over the whole frame says so
-  // faster than a pass per row.
-  if (std::equal(frame_.begin(), frame_.end(), lcd.pixels())) return;
-  for (int y = 0; y < height; ++y) {
+  // Rows nobody wrote since the page's frame was taken are the same in both.
+  for (int y = unsent_top_; y < std::min(unsent_bottom_, height); ++y) {
     const SurfacePixel* now = lcd.pixels() + std::size_t{static_cast<std::size_t>(y)} * width;
     if (std::equal(now, now + width, frame_.begin() + std::ptrdiff_t{y} * width)) continue;
     if (!changed_.empty() && y - changed_.back().bottom < kJoinGap) {
@@ -66,12 +89,12 @@ void FrameHandoff::FindChangedRows(const VirtualLcd& lcd, bool whole) {
   }
 }
 
-bool FrameHandoff::Take(const std::function<void(const SurfacePixel*, int, int)>& use) {
+bool FrameHandoff::Take(const std::function<void(const Frame&)>& use) {
   if (!pending_.load(std::memory_order_acquire)) {
     wanted_.store(true, std::memory_order_release);
     return false;
   }
-  use(frame_.data(), width_, height_);
+  use(Frame{frame_.data(), width_, height_, frame_changed_});
   pending_.store(false, std::memory_order_release);
   return true;
 }

@@ -7,5 +7,5 @@ class VirtualLcd;
 class LcdPresenter {
  public:
   virtual ~LcdPresenter() = default;
-  virtual void Present(const VirtualLcd& lcd) = 0;
+  virtual void Present(VirtualLcd& lcd) = 0;
 };

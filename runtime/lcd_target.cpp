@@ -20,7 +20,7 @@ void FillSpan(int y, int x_first, int x_last, SurfacePixel p) noexcept {
   x_first = std::max(x_first, 0);
   x_last = std::min(x_last, s->width() - 1);
   if (x_first > x_last) return;
-  std::fill_n(s->pixels() + static_cast<std::size_t>(y) * s->width() + x_first, x_last - x_first + 1, p);
+  std::fill_n(s->WritableRow(y) + x_first, x_last - x_first + 1, p);
 }
 
 void FillRows(std::uint16_t first_row, std::uint64_t rows, int x_first, int x_last, SurfacePixel p) noexcept {

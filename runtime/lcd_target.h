@@ -45,7 +45,7 @@ void LcdSaveScreenshot() noexcept;
 inline void LcdStorePixel(std::uint16_t x, std::uint16_t y, SurfacePixel p) noexcept {
   VirtualLcd* s = LcdTarget.surface;
   if (s != nullptr && x < s->width() && y < s->height()) {
-    s->pixels()[static_cast<std::size_t>(y) * s->width() + x] = p;
+    s->WritableRow(y)[x] = p;
   }
 }
 

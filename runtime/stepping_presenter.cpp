@@ -8,7 +8,7 @@ namespace {
 constexpr auto kPoll = std::chrono::microseconds(200);
 }
 
-void SteppingPresenter::Present(const VirtualLcd&) {
+void SteppingPresenter::Present(VirtualLcd&) {
   const std::uint64_t arrival = arrivals_.fetch_add(1, std::memory_order_acq_rel) + 1;
   while (permits_.load(std::memory_order_acquire) < arrival && !released_.load(std::memory_order_acquire) &&
          TaskRunning()) {

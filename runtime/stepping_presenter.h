@@ -15,7 +15,7 @@ class SteppingPresenter final : public LcdPresenter {
   using Timeout = std::chrono::milliseconds;
   static constexpr Timeout kDefaultTimeout{5000};
 
-  void Present(const VirtualLcd& lcd) override;
+  void Present(VirtualLcd& lcd) override;
 
   // Waits until the task has presented a frame and is parked on it.
   bool WaitParked(Timeout timeout = kDefaultTimeout) const;

@@ -19,8 +19,14 @@ class VirtualLcd {
 
   std::uint16_t width() const noexcept { return width_; }
   std::uint16_t height() const noexcept { return height_; }
-  SurfacePixel* pixels() noexcept { return pixels_.data(); }
   const SurfacePixel* pixels() const noexcept { return pixels_.data(); }
+  // Row y (in range) for writing; the row counts as written until
+  // TakeWrittenRows().
+  SurfacePixel* WritableRow(int y) noexcept {
+    written_top_ = y < written_top_ ? y : written_top_;
+    written_bottom_ = y >= written_bottom_ ? y + 1 : written_bottom_;
+    return pixels_.data() + static_cast<std::size_t>(y) * width_;
+  }
   SurfacePixel PixelAt(int x, int y) const noexcept;
 
   // The presenter plays the part of the page window's drawing context: set by
@@ -31,9 +37,20 @@ class VirtualLcd {
   // Everything back to the key colour, as a new surface is.
   void Clear() noexcept;
 
+  // Rows [top, bottom) written since the last call (top == bottom when
+  // none), so that whoever shows the surface compares only those. Used by
+  // the writing thread alone.
+  struct WrittenRows {
+    int top;
+    int bottom;
+  };
+  WrittenRows TakeWrittenRows() noexcept;
+
  private:
   std::uint16_t width_;
   std::uint16_t height_;
   std::vector<SurfacePixel> pixels_;
+  int written_top_;
+  int written_bottom_;
   std::atomic<LcdPresenter*> presenter_{nullptr};
 };

@@ -20,7 +20,7 @@ class CalidorTask : public DeviceTaskFixture {
 
   // A pixel no screen draws, put on the LCD between turns: a redraw of the
   // area paints it over.
-  void Mark(int x, int y) { lcd_.pixels()[static_cast<std::size_t>(y) * lcd_.width() + x] = kMarker; }
+  void Mark(int x, int y) { lcd_.WritableRow(y)[x] = kMarker; }
   bool Marked(int x, int y) const { return At(x, y) == kMarker; }
   // Whether every pixel of the area has this colour.
   bool AreaIs(int x, int y, int w, int h, std::uint16_t rgb565) const {

@@ -224,17 +224,17 @@ TEST(FrameHandoffTest, ShownPageTakesEachFrameAndSlowPageDropsThem) {
 
   int taken_width = 0;
   SurfacePixel first = 0;
-  EXPECT_TRUE(handoff.Take([&](const SurfacePixel* px, int w, int h) {
-    taken_width = w;
-    first = px[0];
-    EXPECT_EQ(h, 2);
+  EXPECT_TRUE(handoff.Take([&](const FrameHandoff::Frame& frame) {
+    taken_width = frame.width;
+    first = frame.pixels[0];
+    EXPECT_EQ(frame.height, 2);
   }));
   EXPECT_EQ(taken_width, 4);
   EXPECT_EQ(first, Rgb565ToSurface(0xF800));
-  EXPECT_FALSE(handoff.Take([](const SurfacePixel*, int, int) {}));
+  EXPECT_FALSE(handoff.Take([](const FrameHandoff::Frame&) {}));
 
   handoff.Present(lcd);  // taken slot: goes through at once
-  EXPECT_TRUE(handoff.Take([&](const SurfacePixel* px, int, int) { first = px[0]; }));
+  EXPECT_TRUE(handoff.Take([&](const FrameHandoff::Frame& frame) { first = frame.pixels[0]; }));
   EXPECT_EQ(first, Rgb565ToSurface(0x07E0));
   LcdAttach(nullptr);
   Task.task_running.store(0);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <vector>
@@ -23,8 +24,13 @@ class FramePacing : public ::testing::Test {
     LcdAttach(nullptr);
     Task.task_running.store(0);
   }
+  // Every frame handed over is the surface as presented, although only the
+  // rows that changed are copied.
   bool TakeOne() {
-    return handoff_.Take([](const SurfacePixel*, int, int) {});
+    return handoff_.Take([this](const FrameHandoff::Frame& frame) {
+      ASSERT_EQ(frame.width * frame.height, lcd_.width() * lcd_.height());
+      EXPECT_TRUE(std::equal(frame.pixels, frame.pixels + frame.width * frame.height, lcd_.pixels()));
+    });
   }
 
   std::atomic<int> notified_{0};
@@ -45,6 +51,29 @@ TEST_F(FramePacing, AFrameThePageHasIsNotHandedAgain) {
   LcdDrawPoint(3, 1, 0x001F);
   handoff_.Present(lcd_);
   EXPECT_EQ(notified_.load(), 2) << "one pixel changed";
+}
+
+TEST_F(FramePacing, RedrawingTheSamePixelsIsNothingNew) {
+  LcdFillRect(0, 3, 4, 2, 0xF800);
+  handoff_.Present(lcd_);
+  ASSERT_TRUE(TakeOne());
+  LcdFillRect(0, 3, 4, 2, 0xF800);
+  handoff_.Present(lcd_);
+  EXPECT_EQ(notified_.load(), 1);
+}
+
+TEST_F(FramePacing, RowsOfADroppedFrameAreHandedWithTheNextOne) {
+  handoff_.Present(lcd_);
+  LcdDrawPoint(1, 10, 0x07E0);
+  handoff_.Present(lcd_);  // the page still holds the first frame: dropped
+  ASSERT_EQ(handoff_.frames_dropped(), 1u);
+  ASSERT_TRUE(handoff_.Take([](const FrameHandoff::Frame&) {}));  // the first frame, at last
+  handoff_.Present(lcd_);  // nothing written since the drop
+  ASSERT_EQ(notified_.load(), 2);
+  EXPECT_EQ(changed_, (std::vector<FrameHandoff::RowSpan>{{10, 11}}));
+  SurfacePixel shown = 0;
+  ASSERT_TRUE(handoff_.Take([&](const FrameHandoff::Frame& frame) { shown = frame.pixels[10 * frame.width + 1]; }));
+  EXPECT_EQ(shown, Rgb565ToSurface(0x07E0));
 }
 
 TEST_F(FramePacing, APageThatLostItsFrameGetsTheNextOneAnyway) {
