@@ -27,7 +27,7 @@
 #include "pages/sa_prefs_sub_dlg.h"
 #include "pages/window_move.h"
 #include "runtime/device_task.h"
-#include "runtime/sim_tick.h"
+#include "runtime/sim_ticker.h"
 #include "runtime/task_flags.h"
 
 namespace {
@@ -99,12 +99,7 @@ CKorvantisDlg::CKorvantisDlg(QWidget* parent) : QDialog(parent), pages_(MakePage
   CreateNavigation();
   SelectPage(0);
   CreateShortcuts();
-  connect(&timer_100ms_, &QTimer::timeout, this, [] { SimTick(100); });
-  connect(&timer_20ms_, &QTimer::timeout, this, [] { SimTick(20); });
-  timer_100ms_.setTimerType(Qt::PreciseTimer);
-  timer_20ms_.setTimerType(Qt::PreciseTimer);
-  timer_100ms_.start(100);
-  timer_20ms_.start(20);
+  ticker_ = std::make_unique<SimTicker>();
   StartBoxLink();
 }
 
@@ -294,13 +289,11 @@ void CKorvantisDlg::OnExit() {
   CDevicePage::StopRunningTask();
   Task.task_running.store(0, std::memory_order_release);
   if (task_may_run) std::this_thread::sleep_until(started + kExitWait);
-  timer_100ms_.stop();
   accept();
 }
 
 void CKorvantisDlg::OnClose() {
   if (!ConfirmCloseDuringUpdate()) return;
-  timer_100ms_.stop();
   reject();
 }
 
@@ -327,14 +320,13 @@ void CKorvantisDlg::mousePressEvent(QMouseEvent* event) {
   QDialog::mousePressEvent(event);
 }
 
-// Window timers do not outlive the window.
+// The simulation's ticks do not outlive the window.
 void CKorvantisDlg::done(int result) {
   if (!ConfirmCloseDuringUpdate()) return;
   // Leaving the window leaves its page: a bench command still running ends
   // here, while the host it reports to is alive.
   if (CSAPrefsSubDlg* shown = Page(current_page_)) shown->HideFromFrame();
-  timer_100ms_.stop();
-  timer_20ms_.stop();
+  ticker_->Stop();
   QDialog::done(result);
 }
 

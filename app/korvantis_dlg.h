@@ -2,7 +2,6 @@
 
 #include <QDialog>
 #include <QRect>
-#include <QTimer>
 #include <array>
 #include <memory>
 
@@ -15,10 +14,11 @@ class QMenu;
 class QProgressBar;
 class QToolButton;
 class QtHostUi;
+class SimTicker;
 
 // The main window: a captionless dialog with the navigation column, the
 // caption bar with the page title and the box status, the page area, the
-// update button with its progress bar, and the two simulation timers.
+// update button with its progress bar, and the simulation's ticks.
 class CKorvantisDlg : public QDialog {
   Q_OBJECT
 
@@ -82,8 +82,7 @@ class CKorvantisDlg : public QDialog {
   QToolButton* close_button_ = nullptr;
   QProgressBar* progress_ = nullptr;
   QMenu* window_menu_ = nullptr;
-  QTimer timer_100ms_;
-  QTimer timer_20ms_;
+  std::unique_ptr<SimTicker> ticker_;
   // Declared before the box link: an update worker may still use the host
   // while the link waits for it at the end.
   std::unique_ptr<QtHostUi> host_;

@@ -11,6 +11,7 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QWheelEvent>
+#include <algorithm>
 #include <atomic>
 #include <utility>
 
@@ -182,13 +183,36 @@ void CDevicePage::OnHidden() {
 }
 
 void CDevicePage::paintEvent(QPaintEvent* event) {
-  CSAPrefsSubDlg::paintEvent(event);
+  const QRect dirty = event->rect();
+  const bool on_lcd = dirty.intersects(lcd_rect());
+  if (on_lcd) handoff_.Take([this](const FrameHandoff::Frame& frame) { shown_frame_.Update(frame); });
+  // Most repaints are rows of the LCD, which an opaque frame covers whole:
+  // painting the background and the bezel under it would only be painted
+  // over.
+  if (!(lcd_rect().contains(dirty) && shown_frame_.opaque())) {
+    CSAPrefsSubDlg::paintEvent(event);
+    QPainter painter(this);
+    PaintBezel(painter);
+    // The frames lie around the LCD, and the style draws them slowly: a
+    // repaint of the LCD alone leaves them out.
+    if (layout_.group_frames && !lcd_rect().contains(dirty)) PaintGroupFrames(painter);
+  }
+  // The LCD shows what the task presented last; before its first frame, the
+  // bezel.
+  if (on_lcd && !shown_frame_.isNull()) PaintLcdFrame(event->region());
+}
+
+// Only the rows asked for, a few at a time: Qt hands a blit of many rows to
+// its worker threads, and waking them costs more than the copy they share.
+void CDevicePage::PaintLcdFrame(const QRegion& dirty) {
+  constexpr int kRowsPerBlit = 32;
   QPainter painter(this);
-  PaintBezel(painter);
-  // The frames lie around the LCD, and the style draws them slowly: a
-  // repaint of the LCD alone leaves them out.
-  if (layout_.group_frames && !lcd_rect().contains(event->rect())) PaintGroupFrames(painter);
-  PaintLcdFrame(painter, event->rect());
+  for (const QRect& rect : dirty & lcd_rect()) {
+    for (int top = rect.top(); top <= rect.bottom(); top += kRowsPerBlit) {
+      const QRect part(rect.left(), top, rect.width(), std::min(kRowsPerBlit, rect.bottom() + 1 - top));
+      painter.drawImage(part, shown_frame_.image(), part.translated(-layout_.lcd_origin));
+    }
+  }
 }
 
 void CDevicePage::PaintBezel(QPainter& painter) {
@@ -227,14 +251,6 @@ void CDevicePage::PaintGroupFrames(QPainter& painter) {
     option.lineWidth = 1;
     style()->drawPrimitive(QStyle::PE_FrameGroupBox, &option, &painter, this);
   }
-}
-
-// The LCD shows what the task presented last; before its first frame, the
-// bezel.
-void CDevicePage::PaintLcdFrame(QPainter& painter, const QRect& dirty) {
-  if (!dirty.intersects(lcd_rect())) return;
-  handoff_.Take([this](const FrameHandoff::Frame& frame) { shown_frame_.Update(frame); });
-  if (!shown_frame_.isNull()) painter.drawImage(layout_.lcd_origin, shown_frame_.image());
 }
 
 void CDevicePage::CreateLcdMenu() {

@@ -94,7 +94,7 @@ class CDevicePage : public CSAPrefsSubDlg {
   void CreateLcdMenu();
   void PaintBezel(QPainter& painter);
   void PaintGroupFrames(QPainter& painter);
-  void PaintLcdFrame(QPainter& painter, const QRect& dirty);
+  void PaintLcdFrame(const QRegion& dirty);
   void OnLeftButtonDown(QObject* target);
   void OnLeftButtonUp();
   void OnHoldTick();

@@ -17,6 +17,8 @@ class ShownFrame {
   void Reset();
 
   bool isNull() const { return image_.isNull(); }
+  // Shown and without a clear pixel: covers everything under it.
+  bool opaque() const { return image_.format() == QImage::Format_RGB32; }
   const QImage& image() const { return image_; }
 
  private:

@@ -1,10 +1,12 @@
 #include "platform/random_source.h"
 
-#include <atomic>
-
 int PortableRandom::Next() {
-  state_ = state_ * 1103515245u + 12345u;
-  return static_cast<int>((state_ / 65536u) % 32768u);
+  std::uint32_t state = state_.load(std::memory_order_relaxed);
+  std::uint32_t next = 0;
+  do {
+    next = state * 1103515245u + 12345u;
+  } while (!state_.compare_exchange_weak(state, next, std::memory_order_relaxed));
+  return static_cast<int>((next / 65536u) % 32768u);
 }
 
 namespace {

@@ -9,6 +9,7 @@
 #include "runtime/key_queue.h"
 #include "runtime/lcd_screenshot.h"
 #include "runtime/lcd_target.h"
+#include "runtime/task_wake.h"
 #include "runtime/virtual_lcd.h"
 
 TaskFlags Task;
@@ -104,6 +105,7 @@ void DeviceTaskRunner::Stop() {
   // task that has just finished.
   Task.task_finished.store(0, std::memory_order_release);
   Task.task_running.store(0, std::memory_order_release);
+  TaskWakeNotify();
   while (Task.task_finished.load(std::memory_order_acquire) == 0 && !thread_done_.load(std::memory_order_acquire)) {
     std::this_thread::sleep_for(kStopPoll);
   }

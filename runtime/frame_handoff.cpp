@@ -6,11 +6,15 @@
 #include <thread>
 
 #include "runtime/task_flags.h"
+#include "runtime/task_wake.h"
 #include "runtime/virtual_lcd.h"
 
 namespace {
 constexpr auto kFramePeriod = std::chrono::microseconds(16000);
 constexpr auto kPoll = std::chrono::microseconds(500);
+// A last resort for an input that wakes nobody; ticks (every 20 ms), keys,
+// stops and a page that lost its frame all wake the task at once.
+constexpr auto kIdleWait = std::chrono::seconds(1);
 }  // namespace
 
 FrameHandoff::FrameHandoff(std::function<void(const std::vector<RowSpan>&)> frame_ready)
@@ -18,10 +22,6 @@ FrameHandoff::FrameHandoff(std::function<void(const std::vector<RowSpan>&)> fram
 
 void FrameHandoff::Present(VirtualLcd& lcd) {
   offered_.fetch_add(1, std::memory_order_relaxed);
-  // At most one frame per display period, so that a page that takes every
-  // frame at once does not let the screen loop spin.
-  std::this_thread::sleep_until(next_frame_);
-  next_frame_ = std::chrono::steady_clock::now() + kFramePeriod;
   const VirtualLcd::WrittenRows written = lcd.TakeWrittenRows();
   if (written.top < written.bottom) {
     unsent_top_ = std::min(unsent_top_, written.top);
@@ -32,8 +32,15 @@ void FrameHandoff::Present(VirtualLcd& lcd) {
   FindChangedRows(lcd, wanted_.exchange(false, std::memory_order_acq_rel));
   if (changed_.empty()) {
     ForgetUnsentRows();
+    // Nothing new, and nothing will be before a tick, a key or a stop.
+    TaskWakeWait(wake_seen_, kIdleWait);
+    wake_seen_ = TaskWakeCount();
     return;
   }
+  // At most one frame per display period, so that a page that takes every
+  // frame at once does not let the screen loop spin.
+  std::this_thread::sleep_until(next_frame_);
+  next_frame_ = std::chrono::steady_clock::now() + kFramePeriod;
   const auto deadline = std::chrono::steady_clock::now() + kFramePeriod;
   while (pending_.load(std::memory_order_acquire)) {
     // A dropped frame's rows stay unsent, to be compared again next time.
@@ -58,6 +65,7 @@ void FrameHandoff::Present(VirtualLcd& lcd) {
   ForgetUnsentRows();
   pending_.store(true, std::memory_order_release);
   if (frame_ready_) frame_ready_(changed_);
+  wake_seen_ = TaskWakeCount();
 }
 
 void FrameHandoff::ForgetUnsentRows() noexcept {
@@ -92,6 +100,7 @@ void FrameHandoff::FindChangedRows(const VirtualLcd& lcd, bool whole) {
 bool FrameHandoff::Take(const std::function<void(const Frame&)>& use) {
   if (!pending_.load(std::memory_order_acquire)) {
     wanted_.store(true, std::memory_order_release);
+    TaskWakeNotify();  // an idle task would not look before its next tick
     return false;
   }
   use(Frame{frame_.data(), width_, height_, frame_changed_});

@@ -13,7 +13,8 @@
 // task waits for the previous frame to be taken, but never longer than one
 // display frame: a page that is slow or hidden drops frames instead of
 // stalling the task, and a shown page paces the screen loop at its own rate,
-// never faster than one frame per display period. A frame that shows
+// never faster than one frame per display period. A present with nothing
+// new waits for the task's next tick, key or stop (TaskWakeWait). A frame that shows
 // nothing new is not handed over again, and each frame tells which rows
 // changed, so that the page repaints only those; only rows the task wrote
 // are compared, so an idle screen costs no pass over its pixels.
@@ -66,6 +67,7 @@ class FrameHandoff final : public LcdPresenter {
   int width_ = 0;
   int height_ = 0;
   std::chrono::steady_clock::time_point next_frame_{};  // task thread only
+  std::uint32_t wake_seen_ = 0;  // task thread only: the wake count as the turn began
   std::atomic<bool> pending_{false};
   std::atomic<bool> wanted_{false};
   std::atomic<std::uint64_t> offered_{0};

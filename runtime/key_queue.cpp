@@ -1,5 +1,7 @@
 #include "runtime/key_queue.h"
 
+#include "runtime/task_wake.h"
+
 KeyQueueRing KeyQueue;
 
 namespace {
@@ -55,7 +57,11 @@ void KeyQueueRing::SetCountsForTest(std::uint32_t write_count, std::uint32_t rea
 }
 
 void KeyQueueReset() noexcept { KeyQueue.Reset(); }
-int KeyQueuePush(std::uint8_t code) noexcept { return KeyQueue.Push(code); }
+int KeyQueuePush(std::uint8_t code) noexcept {
+  const int pushed = KeyQueue.Push(code);
+  TaskWakeNotify();
+  return pushed;
+}
 std::uint8_t KeyQueuePop() noexcept { return KeyQueue.Pop(); }
 std::uint8_t KeyQueuePeek() noexcept { return KeyQueue.Peek(); }
 std::uint8_t KeyQueueRepeatCount(std::uint8_t code) noexcept { return KeyQueue.RepeatCount(code); }

@@ -1,5 +1,5 @@
 #pragma once
 
-// One step of the simulation, from the main window's 20 ms and 100 ms
-// timers on the UI thread. Any other period does nothing.
+// One step of the simulation, from the 20 ms and 100 ms ticks (SimTicker).
+// Any other period does nothing.
 void SimTick(int period_ms);

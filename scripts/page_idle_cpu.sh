@@ -1,23 +1,27 @@
 #!/usr/bin/env bash
 # How much processor the whole program takes with one page shown and
 # nothing touched: starts korvantis under its own Xvfb, opens the page, lets
-# it settle, then reads the process's CPU time over a window. Prints the
-# share of one core; fails above the goal (5 % unless given).
+# it settle, then reads the process's CPU time over ROUNDS windows of
+# SECONDS each. Prints the share of one core for each window and their
+# median; fails when the median is above the goal (5 % unless given).
 #
-#   scripts/page_idle_cpu.sh BUILD_DIR PAGE [SECONDS] [GOAL_PERCENT]
+#   scripts/page_idle_cpu.sh BUILD_DIR PAGE [SECONDS] [GOAL_PERCENT] [ROUNDS]
 #
 # PAGE is a navigation button's name: Voltaro, Shuntex, Clipora, Corvane,
 # Solvane or Calidor.
 #
 # Not part of the test suites: on a shared, busy machine the figure says as
-# much about the neighbours as about the program. Run it on a quiet one.
+# much about the neighbours as about the program. Run it on a quiet one; a
+# virtual machine's figures still wander by a factor of two from one window
+# to the next, which is what the median of several windows is for.
 set -euo pipefail
 
-USAGE="usage: page_idle_cpu.sh BUILD_DIR PAGE [SECONDS] [GOAL_PERCENT]"
+USAGE="usage: page_idle_cpu.sh BUILD_DIR PAGE [SECONDS] [GOAL_PERCENT] [ROUNDS]"
 BUILD="$(cd "${1:?$USAGE}" && pwd)"
 PAGE="${2:?$USAGE}"
 SECONDS_TO_MEASURE="${3:-10}"
 GOAL="${4:-5}"
+ROUNDS="${5:-1}"
 PROGRAM="$BUILD/app/korvantis"
 [ -x "$PROGRAM" ] || { echo "idle_cpu: build korvantis in $BUILD first" >&2; exit 1; }
 # The navigation column from the top.
@@ -39,15 +43,24 @@ sleep 1
 xdotool mousemove --window "$WINDOW" 100 $((50 * (INDEX + 1) + 24)) click 1
 sleep 3
 
-ticks_per_second=$(getconf CLK_TCK)
-cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$APP_PID/stat"; }
-before=$(cpu_ticks)
-start_ns=$(date +%s%N)
-sleep "$SECONDS_TO_MEASURE"
-after=$(cpu_ticks)
-end_ns=$(date +%s%N)
+# Time on a processor, in nanoseconds, summed over the program's threads.
+# The scheduler's own count: the user and system times of /proc/PID/stat
+# are sampled at the timer tick, which a program that wakes in step with it
+# can dodge or hit every time.
+cpu_ns() { cat /proc/"$APP_PID"/task/*/schedstat 2>/dev/null | awk '{ sum += $1 } END { printf "%d", sum }'; }
+# One window's share of one core, in percent.
+measure() {
+  local before after start_ns end_ns
+  before=$(cpu_ns)
+  start_ns=$(date +%s%N)
+  sleep "$SECONDS_TO_MEASURE"
+  after=$(cpu_ns)
+  end_ns=$(date +%s%N)
+  awk -v t=$((after - before)) -v ns=$((end_ns - start_ns)) 'BEGIN { printf "%.2f", 100 * t / ns }'
+}
 
-percent=$(awk -v t=$((after - before)) -v hz="$ticks_per_second" -v ns=$((end_ns - start_ns)) \
-  'BEGIN { printf "%.1f", 100 * (t / hz) / (ns / 1e9) }')
-echo "idle_cpu: the $PAGE page idles at ${percent} % of one core over ${SECONDS_TO_MEASURE} s (goal ${GOAL} %)"
+figures=()
+for _ in $(seq "$ROUNDS"); do figures+=("$(measure)"); done
+percent=$(printf '%s\n' "${figures[@]}" | sort -g | awk '{ v[NR] = $1 } END { printf "%.2f", NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }')
+echo "idle_cpu: the $PAGE page idles at ${percent} % of one core (median of ${ROUNDS} x ${SECONDS_TO_MEASURE} s: ${figures[*]}; goal ${GOAL} %)"
 awk -v p="$percent" -v g="$GOAL" 'BEGIN { exit !(p <= g) }'

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+
+// What a device task with nothing new on its screen waits for: a tick, a
+// key or a stop request, each of which calls TaskWakeNotify(). Waiting for
+// them instead of turning the screen loop at the display's rate keeps an
+// idle task asleep until there is work.
+//
+// A waiter notes TaskWakeCount() before it looks at its inputs and waits
+// with that count, so that anything that comes after the look wakes it.
+void TaskWakeNotify() noexcept;
+std::uint32_t TaskWakeCount() noexcept;
+// Returns once the count is no longer `seen`, or after `timeout`.
+void TaskWakeWait(std::uint32_t seen, std::chrono::milliseconds timeout) noexcept;
