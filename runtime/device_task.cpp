@@ -17,7 +17,9 @@ TaskFlags Task;
 namespace {
 
 constexpr auto kLeavePoll = std::chrono::milliseconds(200);
-constexpr auto kStopPoll = std::chrono::milliseconds(20);
+// A stopped task wakes at once and is gone within a millisecond or so; a
+// coarser step would hold the next page back for nothing.
+constexpr auto kStopPoll = std::chrono::milliseconds(1);
 
 std::atomic<LeaveRequest*> current_leave_request{nullptr};
 

@@ -9,7 +9,7 @@ PACKAGES=(
   g++ clang libclang-rt-14-dev cmake ninja-build pkg-config
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   qt6-base-dev libgl-dev liblzo2-dev libudev-dev libasound2-dev zlib1g-dev
-  libx11-dev xvfb xauth xdotool x11-apps imagemagick fonts-wqy-zenhei
+  libx11-dev libxtst-dev xvfb xauth xdotool x11-apps imagemagick fonts-wqy-zenhei
   dpkg-dev file desktop-file-utils appstream groff-base
 )
 

@@ -62,5 +62,6 @@ measure() {
 figures=()
 for _ in $(seq "$ROUNDS"); do figures+=("$(measure)"); done
 percent=$(printf '%s\n' "${figures[@]}" | sort -g | awk '{ v[NR] = $1 } END { printf "%.2f", NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }')
-echo "idle_cpu: the $PAGE page idles at ${percent} % of one core (median of ${ROUNDS} x ${SECONDS_TO_MEASURE} s: ${figures[*]}; goal ${GOAL} %)"
+lowest=$(printf '%s\n' "${figures[@]}" | sort -g | head -n1)
+echo "idle_cpu: the $PAGE page idles at ${percent} % of one core (median of ${ROUNDS} x ${SECONDS_TO_MEASURE} s, lowest ${lowest}: ${figures[*]}; goal ${GOAL} %)"
 awk -v p="$percent" -v g="$GOAL" 'BEGIN { exit !(p <= g) }'

@@ -27,6 +27,7 @@
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -183,13 +184,17 @@ int Click(Display* display, int x, int y, const std::vector<Check>& checks) {
     std::fprintf(stderr, "no window\n");
     return 1;
   }
-  // Pointer placed first; only the press and release are timed (xdotool's
-  // own "click" waits a while between the two).
+  // Pointer placed and button pressed first; the clock starts at the
+  // release, which is what clicks a button, and the release is sent from
+  // here rather than by a tool that would take its own start-up time.
   const std::string move = "xdotool mousemove --window " + std::to_string(window->window) + " " +
                            std::to_string(x) + " " + std::to_string(y);
   if (std::system(move.c_str()) != 0) return 1;
+  XTestFakeButtonEvent(display, 1, True, CurrentTime);
+  XSync(display, False);
   const auto start = Clock::now();
-  if (std::system("xdotool mousedown 1 && xdotool mouseup 1") != 0) return 1;
+  XTestFakeButtonEvent(display, 1, False, CurrentTime);
+  XFlush(display);
   if (!WaitFor(display, start, checks)) {
     std::fprintf(stderr, "the page did not show in time\n");
     return 1;
