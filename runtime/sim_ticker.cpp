@@ -28,12 +28,13 @@ void SimTicker::Run() {
   while (true) {
     std::this_thread::sleep_until(next);
     if (stop_.load(std::memory_order_acquire)) return;
-    if (++twenties == kTwentiesPerHundred) {
+    const bool hundred = ++twenties == kTwentiesPerHundred;
+    if (hundred) {
       twenties = 0;
       SimTick(100);
     }
     SimTick(20);
-    TaskWakeNotify();
+    if (hundred || TaskWakeOnTwentyMsWanted()) TaskWakeNotify();
     next += kPeriod;
     const auto now = std::chrono::steady_clock::now();
     if (now - next > 10 * kPeriod) next = now + kPeriod;

@@ -14,6 +14,7 @@ std::atomic<std::uint32_t> wake_count{0};
 // Notifiers skip the system call while nobody waits, which is most of the
 // time: the ticks come fifty times a second.
 std::atomic<int> waiters{0};
+std::atomic<bool> wake_on_twenty_ms{true};
 
 static_assert(sizeof(std::atomic<std::uint32_t>) == sizeof(std::uint32_t));
 
@@ -45,3 +46,7 @@ void TaskWakeWait(std::uint32_t seen, std::chrono::milliseconds timeout) noexcep
   }
   waiters.fetch_sub(1, std::memory_order_seq_cst);
 }
+
+void TaskWakeOnTwentyMs(bool wake) noexcept { wake_on_twenty_ms.store(wake, std::memory_order_release); }
+
+bool TaskWakeOnTwentyMsWanted() noexcept { return wake_on_twenty_ms.load(std::memory_order_acquire); }

@@ -14,3 +14,9 @@ void TaskWakeNotify() noexcept;
 std::uint32_t TaskWakeCount() noexcept;
 // Returns once the count is no longer `seen`, or after `timeout`.
 void TaskWakeWait(std::uint32_t seen, std::chrono::milliseconds timeout) noexcept;
+
+// Whether a 20 ms tick that comes without a 100 ms one wakes the task. A
+// screen that does not take the 20 ms tick says so while it runs, and sleeps
+// through four ticks in five; every other flag is raised by the 100 ms tick.
+void TaskWakeOnTwentyMs(bool wake) noexcept;
+bool TaskWakeOnTwentyMsWanted() noexcept;

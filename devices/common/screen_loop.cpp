@@ -6,6 +6,7 @@
 #include "runtime/lcd_target.h"
 #include "runtime/sim_readings.h"
 #include "runtime/task_flags.h"
+#include "runtime/task_wake.h"
 
 namespace kit {
 
@@ -15,6 +16,15 @@ template <typename Flag>
 bool Take(std::uint8_t wanted, Tick tick, Flag& flag) {
   return (wanted & tick) != 0 && flag.exchange(0) != 0;
 }
+
+// While the screen runs, the 20 ms tick wakes its task only if it takes it.
+class TwentyMsWake {
+ public:
+  explicit TwentyMsWake(bool wanted) noexcept { TaskWakeOnTwentyMs(wanted); }
+  TwentyMsWake(const TwentyMsWake&) = delete;
+  TwentyMsWake& operator=(const TwentyMsWake&) = delete;
+  ~TwentyMsWake() { TaskWakeOnTwentyMs(true); }
+};
 
 }  // namespace
 
@@ -31,6 +41,7 @@ Ticks TakeTicks(std::uint8_t wanted) noexcept {
 }
 
 int RunScreenLoop(const ScreenLoop& screen) {
+  const TwentyMsWake twenty_ms_wake((screen.ticks & kTick20ms) != 0);
   screen.draw();
   if (screen.drain_keys_on_entry) {
     while (KeyQueuePop() != KEY_NONE) {

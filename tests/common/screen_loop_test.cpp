@@ -8,6 +8,7 @@
 #include "runtime/key_codes.h"
 #include "runtime/lcd_target.h"
 #include "runtime/sim_readings.h"
+#include "runtime/task_wake.h"
 #include "support/task_fixture.h"
 
 namespace {
@@ -22,6 +23,7 @@ struct Record {
 } record;
 
 bool drain_keys = false;
+std::uint8_t screen_ticks = kit::kTick500ms | kit::kTick20ms;
 constexpr int kLeftWithFun1 = 7;
 constexpr kit::ClockPlace kClockPlace{10, 10, 0xFFFF, 0x0000};
 
@@ -38,7 +40,7 @@ int HandleKey(std::uint8_t key) {
 void RunTestScreen(RoutineCursor& cursor) {
   cursor.last_result = kit::RunScreenLoop({
       .draw = Draw,
-      .ticks = kit::kTick500ms | kit::kTick20ms,
+      .ticks = screen_ticks,
       .refresh = Refresh,
       .clock = kClockPlace,
       .handle_key = HandleKey,
@@ -60,6 +62,7 @@ class ScreenLoop : public DeviceTaskFixture {
     DeviceTaskFixture::SetUp();
     record = Record{};
     drain_keys = false;
+    screen_ticks = kit::kTick500ms | kit::kTick20ms;
   }
   bool ClockDrawn() const { return AreaHas(kClockPlace.x, kClockPlace.y, 64, 16, 0xFFFF); }
 };
@@ -128,6 +131,19 @@ TEST_F(ScreenLoop, DrainingDropsKeysQueuedBeforeTheScreenWasDrawn) {
     EXPECT_EQ(std::vector<std::uint8_t>(record.keys.begin() + 1, record.keys.end()), c.keys_after_reentry)
         << "drain " << c.drain;
     Stop();
+  }
+}
+
+// The 20 ms tick alone wakes the task only while a screen that takes it runs;
+// once the screen is gone, every tick wakes again.
+TEST_F(ScreenLoop, OnlyAScreenThatTakesTheTwentyMsTickIsWokenByIt) {
+  for (const bool takes : {true, false}) {
+    screen_ticks = takes ? kit::kTick500ms | kit::kTick20ms : kit::kTick500ms;
+    Start();
+    Step();
+    EXPECT_EQ(TaskWakeOnTwentyMsWanted(), takes);
+    Stop();
+    EXPECT_TRUE(TaskWakeOnTwentyMsWanted());
   }
 }
 

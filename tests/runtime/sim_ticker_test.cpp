@@ -46,6 +46,18 @@ TEST(SimTicker, EveryTickWakesAWaitingTask) {
   }
 }
 
+// A screen that takes no 20 ms tick is woken by the 100 ms tick alone.
+TEST(SimTicker, TwentyMsTicksWakeOnlyATaskThatWantsThem) {
+  TaskWakeOnTwentyMs(false);
+  const std::uint32_t ms_before = SimReadings.sim_ms;
+  const std::uint32_t wakes_before = TaskWakeCount();
+  SimTicker ticker;
+  std::this_thread::sleep_for(450ms);
+  ticker.Stop();
+  TaskWakeOnTwentyMs(true);
+  EXPECT_EQ(TaskWakeCount() - wakes_before, (SimReadings.sim_ms - ms_before) / 100);
+}
+
 // The ticks and the screens on the device task draw from the same sequence
 // at once: every draw must take a step of its own, none lost or repeated.
 TEST(PortableRandomTest, DrawsFromTwoThreadsTakeDistinctSteps) {
