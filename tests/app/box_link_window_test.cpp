@@ -100,22 +100,22 @@ TEST_F(BoxLinkWindowTest, TheEventLoopKeepsTurningWhileABoxNeverAnswers) {
 
 TEST_F(BoxLinkWindowTest, TheUpdateButtonTakesTheBoxThroughBootModeAndBackOnline) {
   Open({0x105, 1});
-  QTRY_COMPARE_WITH_TIMEOUT(Status(), QString("Online"), 10000);
+  ASSERT_EVENTUALLY_WITHIN(Status() == QString("Online"), 10000);
   Click(kUpdateButton);
-  QTRY_COMPARE_WITH_TIMEOUT(Status(), QString("Boot Mode"), 10000);
+  ASSERT_EVENTUALLY_WITHIN(Status() == QString("Boot Mode"), 10000);
   Click(kUpdateButton);
-  QTRY_COMPARE_WITH_TIMEOUT(Progress()->maximum(), kPagedPages, 10000);
-  QTRY_VERIFY_WITH_TIMEOUT(Progress()->value() > 0, 10000);
-  QTRY_COMPARE_WITH_TIMEOUT(Progress()->toolTip(), QString("Flash sectors success!"), 10000);
+  ASSERT_EVENTUALLY_WITHIN(Progress()->maximum() == kPagedPages, 10000);
+  ASSERT_EVENTUALLY_WITHIN(Progress()->value() > 0, 10000);
+  ASSERT_EVENTUALLY_WITHIN(Progress()->toolTip() == QString("Flash sectors success!"), 10000);
   EXPECT_EQ(Progress()->value(), 0);
-  QTRY_COMPARE_WITH_TIMEOUT(Status(), QString("Online"), 10000);
+  ASSERT_EVENTUALLY_WITHIN(Status() == QString("Online"), 10000);
   const std::vector<std::uint8_t> image = MakeFirmwareImage(SimulatedBench::kTestImageSize, 159);
   EXPECT_EQ(bench_->box().flash().Read(0x08004000, SimulatedBench::kTestImageSize), image);
 }
 
 TEST_F(BoxLinkWindowTest, ClosingDuringAnUpdateAsksAndARefusalKeepsTheWindow) {
   Open({0x105, 0});
-  QTRY_COMPARE_WITH_TIMEOUT(Status(), QString("Boot Mode"), 10000);
+  ASSERT_EVENTUALLY_WITHIN(Status() == QString("Boot Mode"), 10000);
   bench_->box().AddFault({USB_IAP_Erase, 2, SimFaultAction::kHoldWrite});
   Click(kUpdateButton);
   ASSERT_TRUE(WaitForHeldWrite());
@@ -128,7 +128,7 @@ TEST_F(BoxLinkWindowTest, ClosingDuringAnUpdateAsksAndARefusalKeepsTheWindow) {
   EXPECT_TRUE(window_->isVisible());
 
   bench_->bus().ReleaseHeldWrites();
-  QTRY_COMPARE_WITH_TIMEOUT(Status(), QString("Online"), 10000);
+  ASSERT_EVENTUALLY_WITHIN(Status() == QString("Online"), 10000);
   EXPECT_EQ(bench_->box().flash().programmed().size(), static_cast<std::size_t>(kPagedPages));
   // With no update running, the window closes without asking.
   asked_.clear();
@@ -139,7 +139,7 @@ TEST_F(BoxLinkWindowTest, ClosingDuringAnUpdateAsksAndARefusalKeepsTheWindow) {
 
 TEST_F(BoxLinkWindowTest, ClosingAnywayStopsTheUpdateAfterThePageBeingWritten) {
   Open({0x105, 0});
-  QTRY_COMPARE_WITH_TIMEOUT(Status(), QString("Boot Mode"), 10000);
+  ASSERT_EVENTUALLY_WITHIN(Status() == QString("Boot Mode"), 10000);
   // Held in the middle of the second page.
   bench_->box().AddFault({USB_IAP_Loadcode, 2, SimFaultAction::kHoldWrite});
   Click(kUpdateButton);
@@ -159,7 +159,7 @@ TEST_F(BoxLinkWindowTest, TheQuestionSpeaksChineseToo) {
   const QLocale before;
   QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
   Open({0x105, 0});
-  QTRY_COMPARE_WITH_TIMEOUT(Status(), QString("引导模式"), 10000);
+  ASSERT_EVENTUALLY_WITHIN(Status() == QString("引导模式"), 10000);
   bench_->box().AddFault({USB_IAP_Erase, 1, SimFaultAction::kHoldWrite});
   Click(kUpdateButton);
   ASSERT_TRUE(WaitForHeldWrite());

@@ -243,7 +243,7 @@ TEST_F(PageTest, CliporaHoldGivesHoldCodesWithoutTheClick) {
   for (const Case& c : {Case{1055, 2}, Case{1056, 5}, Case{1057, 8}}) {
     Show(Factory<CDialogClipora>(), 240, 320);
     QTest::mousePress(Key(c.control), Qt::LeftButton);
-    QTRY_COMPARE_WITH_TIMEOUT(KeyQueue.Waiting(), 2, 3000);
+    ASSERT_EVENTUALLY(KeyQueue.Waiting() == 2);
     QTest::mouseRelease(Key(c.control), Qt::LeftButton);
     EXPECT_EQ(DrainQueue(), (std::vector<std::uint8_t>{c.hold, c.hold})) << c.control;
     QTest::mouseClick(Key(c.control), Qt::LeftButton);
@@ -255,7 +255,7 @@ TEST_F(PageTest, CliporaHoldGivesHoldCodesWithoutTheClick) {
 TEST_F(PageTest, HeldFunctionKeysActAsHeldPageKeys) {
   Show(Factory<CDialogClipora>(), 240, 320);
   page_->FunctionKeyDown(1);
-  QTRY_COMPARE_WITH_TIMEOUT(KeyQueue.Waiting(), 1, 3000);
+  ASSERT_EVENTUALLY(KeyQueue.Waiting() == 1);
   page_->FunctionKeyUp(1);
   EXPECT_EQ(DrainQueue(), (std::vector<std::uint8_t>{2}));
   page_->FunctionKeyDown(3);
@@ -264,7 +264,7 @@ TEST_F(PageTest, HeldFunctionKeysActAsHeldPageKeys) {
 
   Show(Factory<CDialogVoltaro>(), 480, 320);
   page_->FunctionKeyDown(2);
-  QTRY_COMPARE_WITH_TIMEOUT(KeyQueue.Waiting(), 1, 3000);
+  ASSERT_EVENTUALLY(KeyQueue.Waiting() == 1);
   page_->FunctionKeyUp(2);
   EXPECT_EQ(DrainQueue(), (std::vector<std::uint8_t>{5, 4})) << "the other pages click after the hold";
   QTest::qWait(600);

@@ -219,7 +219,7 @@ TEST_F(MainWindowTest, FunctionKeysReachTheShownPage) {
   const std::uint16_t icons = DeviceStatus.clipora.icon_set;
   QTest::keyClick(window_.get(), Qt::Key_F1);
   QTest::keyClick(window_->Page(kClipora), Qt::Key_F1);
-  QTRY_COMPARE(DeviceStatus.clipora.icon_set.load(), static_cast<std::uint16_t>((icons + 2) % 3));
+  ASSERT_EVENTUALLY(DeviceStatus.clipora.icon_set.load() == static_cast<std::uint16_t>((icons + 2) % 3));
 }
 
 // Held past half a second and let go before the next half: one long press.
@@ -227,7 +227,7 @@ TEST_F(MainWindowTest, AHeldFunctionKeyGivesTheLongPress) {
   ScopedTempDir dir;
   GoTo(kClipora);
   window_->activateWindow();
-  QTRY_COMPARE(DeviceStatus.language.load(), 1);
+  ASSERT_EVENTUALLY(DeviceStatus.language.load() == 1);
   QTest::keyPress(window_.get(), Qt::Key_F1);
   QTest::qWait(700);
   QTest::keyRelease(window_.get(), Qt::Key_F1);
@@ -235,7 +235,7 @@ TEST_F(MainWindowTest, AHeldFunctionKeyGivesTheLongPress) {
   // it: "Modi" there switches the language of its first row.
   QTest::qWait(100);
   QTest::keyClick(window_.get(), Qt::Key_F3);
-  QTRY_COMPARE(DeviceStatus.language.load(), 0);
+  ASSERT_EVENTUALLY(DeviceStatus.language.load() == 0);
 }
 
 TEST_F(MainWindowTest, TimersDriveTheSimulation) {
