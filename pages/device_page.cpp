@@ -185,7 +185,10 @@ void CDevicePage::OnHidden() {
 void CDevicePage::paintEvent(QPaintEvent* event) {
   const QRect dirty = event->rect();
   const bool on_lcd = dirty.intersects(lcd_rect());
-  if (on_lcd) handoff_.Take([this](const FrameHandoff::Frame& frame) { shown_frame_.Update(frame); });
+  if (on_lcd && !handoff_.Take([this](const FrameHandoff::Frame& frame) { shown_frame_.Update(frame); }) &&
+      shown_frame_.isNull()) {
+    handoff_.AskForWholeFrame();
+  }
   // Most repaints are rows of the LCD, which an opaque frame covers whole:
   // painting the background and the bezel under it would only be painted
   // over.

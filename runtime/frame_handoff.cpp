@@ -28,7 +28,7 @@ void FrameHandoff::Present(VirtualLcd& lcd) {
     unsent_bottom_ = std::max(unsent_bottom_, written.bottom);
   }
   // A frame the page already has costs it a repaint for nothing, unless the
-  // page has lost it (a repaint that found no frame asks for the next one).
+  // page has lost it and asks for it again.
   FindChangedRows(lcd, wanted_.exchange(false, std::memory_order_acq_rel));
   if (changed_.empty()) {
     ForgetUnsentRows();
@@ -97,12 +97,13 @@ void FrameHandoff::FindChangedRows(const VirtualLcd& lcd, bool whole) {
   }
 }
 
+void FrameHandoff::AskForWholeFrame() {
+  wanted_.store(true, std::memory_order_release);
+  TaskWakeNotify();  // an idle task would not look before its next tick
+}
+
 bool FrameHandoff::Take(const std::function<void(const Frame&)>& use) {
-  if (!pending_.load(std::memory_order_acquire)) {
-    wanted_.store(true, std::memory_order_release);
-    TaskWakeNotify();  // an idle task would not look before its next tick
-    return false;
-  }
+  if (!pending_.load(std::memory_order_acquire)) return false;
   use(Frame{frame_.data(), width_, height_, frame_changed_});
   pending_.store(false, std::memory_order_release);
   return true;

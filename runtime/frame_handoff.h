@@ -45,9 +45,12 @@ class FrameHandoff final : public LcdPresenter {
   void Present(VirtualLcd& lcd) override;
 
   // On the showing thread: if a frame waits, passes it to `use` and releases
-  // it. Returns whether there was one; when there was none, the next present
-  // is handed over even if it shows nothing new, as a whole new frame.
+  // it. Returns whether there was one.
   bool Take(const std::function<void(const Frame& frame)>& use);
+  // On the showing thread, when it has no frame to show (a page shown again):
+  // the next present is handed over even if it shows nothing new, as a
+  // whole new frame, and an idle task is woken for it.
+  void AskForWholeFrame();
 
   std::uint64_t frames_offered() const noexcept { return offered_.load(std::memory_order_relaxed); }
   std::uint64_t frames_dropped() const noexcept { return dropped_.load(std::memory_order_relaxed); }

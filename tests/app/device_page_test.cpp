@@ -375,6 +375,20 @@ TEST_F(PageTest, RepaintsKeepTheLastFrameUntilThePageIsLeft) {
   EXPECT_NE(page_->grab().toImage().pixelColor(inside), red) << "a page left shows its bezel";
 }
 
+// Shown again, a screen draws the very picture it showed before: nothing in
+// it is new to the task, but the page has let its frame go and must get it.
+TEST_F(PageTest, APageShownAgainGetsItsScreenBackUnchanged) {
+  profile_ = PaintingDevice(320, 240);
+  page_.reset(new CDialogSolvane(nullptr, profile_));
+  const QColor red(255, 3, 7);
+  for (const char* visit : {"first visit", "second visit"}) {
+    page_->ShowInFrame(QRect(0, 0, 938, 576));
+    const QPoint inside = page_->lcd_rect().center();
+    EXPECT_EVENTUALLY(page_->grab().toImage().pixelColor(inside) == red) << visit;
+    page_->HideFromFrame();
+  }
+}
+
 TEST_F(PageTest, EveryInstrumentLcdOffersItsPicture) {
   for (const PageFactory& make : {Factory<CDialogVoltaro>(), Factory<CDialogShuntex>(), Factory<CDialogClipora>(),
                                   Factory<CDialogCorvane>(), Factory<CDialogSolvane>(), Factory<CDialogCalidor>()}) {

@@ -81,6 +81,9 @@ TEST_F(FramePacing, APageThatLostItsFrameGetsTheNextOneAnyway) {
   ASSERT_TRUE(TakeOne());
   EXPECT_FALSE(TakeOne()) << "a repaint with no frame waiting";
   handoff_.Present(lcd_);
+  EXPECT_EQ(notified_.load(), 1) << "a page that keeps its frame needs nothing new";
+  handoff_.AskForWholeFrame();
+  handoff_.Present(lcd_);
   EXPECT_EQ(notified_.load(), 2);
   EXPECT_TRUE(TakeOne());
 }
@@ -119,7 +122,7 @@ TEST_F(FramePacing, EachFrameNamesTheRowsThatChanged) {
     ASSERT_TRUE(TakeOne());
   }
 
-  EXPECT_FALSE(TakeOne()) << "a repaint that found no frame";
+  handoff_.AskForWholeFrame();
   handoff_.Present(lcd_);
   EXPECT_EQ(changed_, (Rows{{0, 40}})) << "the page asked for the whole frame again";
 }
