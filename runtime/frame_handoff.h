@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <vector>
 
 #include "runtime/lcd_presenter.h"
@@ -63,7 +64,7 @@ class FrameHandoff final : public LcdPresenter {
   std::vector<RowSpan> changed_;  // task thread only
   // Rows written since the frame the page holds was handed over, which are
   // all that can differ from it (task thread only).
-  int unsent_top_ = 0;
+  int unsent_top_ = std::numeric_limits<int>::max();  // none yet
   int unsent_bottom_ = 0;
   std::vector<SurfacePixel> frame_;
   std::vector<RowSpan> frame_changed_;  // the waiting frame's rows
