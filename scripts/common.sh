@@ -10,7 +10,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   qt6-base-dev libgl-dev liblzo2-dev libudev-dev libasound2-dev zlib1g-dev
   libx11-dev libxtst-dev xvfb xauth xdotool x11-apps imagemagick fonts-wqy-zenhei
-  dpkg-dev file desktop-file-utils appstream groff-base
+  dpkg-dev file desktop-file-utils appstream groff-base lintian
 )
 
 as_root() {
