@@ -20,6 +20,7 @@ import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 TIMEOUT = 15.0
 
@@ -63,6 +64,9 @@ class Failure(Exception):
 def wait_for(what, test):
     deadline = time.monotonic() + TIMEOUT
     while True:
+        # Delivers the events listened for.
+        while GLib.MainContext.default().iteration(False):
+            pass
         try:
             found = test()
         except Exception:  # the tree changes under a walk while a page appears
@@ -172,9 +176,15 @@ def key_changes_lcd(window, language):
     before = lcd.description
     if before == texts["menu"]:
         raise Failure("the Voltaro starts in its settings menu")
+    # A screen reader learns of the change from the event, not by asking.
+    told = []
+    def listen(event):
+        if event.source.name == lcd.name:
+            told.append(event.source.description)
+    pyatspi.Registry.registerEventListener(listen, "object:property-change:accessible-description")
     press(find(window, pyatspi.ROLE_PUSH_BUTTON, "Fun4"))
-    wait_for(f"the Voltaro LCD to show '{texts['menu']}' after Fun4",
-             lambda: lcd_of(window, "Voltaro", texts).description == texts["menu"])
+    wait_for(f"the Voltaro LCD to tell it shows '{texts['menu']}' after Fun4", lambda: texts["menu"] in told)
+    pyatspi.Registry.deregisterEventListener(listen, "object:property-change:accessible-description")
     return before
 
 
