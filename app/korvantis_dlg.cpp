@@ -72,6 +72,10 @@ QFont ButtonFont() {
   return font;
 }
 
+// Tool buttons take the focus from Tab only, so a focused one always shows
+// its mark; white reads on the column and on the caption alike.
+const QString kToolFocusLook = QStringLiteral("QToolButton:focus { border: 2px solid white; border-radius: 2px; }");
+
 // An icon button of the window, named by what it does.
 QToolButton* MakeToolButton(QWidget* parent, int icon, const QRect& rect, const char* tooltip, const QString& name) {
   auto* button = new QToolButton(parent);
@@ -82,6 +86,7 @@ QToolButton* MakeToolButton(QWidget* parent, int icon, const QRect& rect, const 
   button->setCursor(HandCursor());
   if (tooltip != nullptr) button->setToolTip(QString::fromUtf8(tooltip));
   button->setAccessibleName(name);
+  button->setStyleSheet(kToolFocusLook);
   PressOnEnter(button);
   return button;
 }
@@ -154,8 +159,9 @@ void CKorvantisDlg::CreateControls() {
   const QString look = QStringLiteral("QToolButton { background: %1; border: none; }"
                                       "QToolButton:hover { background: %2; }")
                            .arg(CSAPrefsStatic::kRightColor.name(), CSAPrefsStatic::kRightColor.lighter(125).name());
-  minimise_button_->setStyleSheet(look);
-  close_button_->setStyleSheet(look + QStringLiteral("QToolButton#close:hover { background: #c83c32; }"));
+  minimise_button_->setStyleSheet(look + kToolFocusLook);
+  close_button_->setStyleSheet(look + QStringLiteral("QToolButton#close:hover { background: #c83c32; }") +
+                               kToolFocusLook);
   close_button_->setObjectName(QStringLiteral("close"));
   connect(minimise_button_, &QToolButton::clicked, this, &QWidget::showMinimized);
   connect(close_button_, &QToolButton::clicked, this, &CKorvantisDlg::OnClose);

@@ -158,6 +158,9 @@ TEST(AccessibleNamesTest, WindowButtonsAreNamedByWhatTheyDo) {
             << c.control;
       }
       EXPECT_EQ(Text(window.Control(1052), QAccessible::Description), "Update device firmware!");
+      // The caption bar reads as the page's title and the box's status.
+      EXPECT_EQ(Text(window.Control(1000), QAccessible::Name), "Welcome");
+      EXPECT_EQ(Text(window.Control(1000), QAccessible::Description), chinese ? "设备离线" : "Offline");
     }
     QLocale::setDefault(before);
     SetAppLanguage(kAppLanguageEnglish);
