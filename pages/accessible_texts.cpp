@@ -21,12 +21,15 @@ constexpr PairedName kCliporaScreens[] = {
     {"Standard screen", "标准界面"}, {"Simple screen", "简洁界面"}, {"Analog meter screen", "指针表界面"}};
 constexpr PairedName kShuntexScreens[] = {{"Main screen", "主界面"}};
 constexpr PairedName kSolvaneScreens[] = {
-    {"Standard screen", "标准界面"}, {"Simple screen", "简洁界面"},  {"Analog wave screen", "模拟波形界面"},
+    {"Standard screen", "标准界面"},    {"Simple screen", "简洁界面"},  {"Analog wave screen", "模拟波形界面"},
     {"Arc meter screen", "弧形表界面"}, {"Digital screen", "数字界面"}, {"Wave table screen", "波形表界面"},
 };
 constexpr PairedName kCalidorScreens[] = {
-    {"Standard screen", "标准界面"},     {"Simple screen", "简洁界面"},      {"Curve screen", "曲线界面"},
-    {"Power-off delay screen", "延时关机界面"}, {"Factory adjust screen", "工厂校准界面"},
+    {"Standard screen", "标准界面"},
+    {"Simple screen", "简洁界面"},
+    {"Curve screen", "曲线界面"},
+    {"Power-off delay screen", "延时关机界面"},
+    {"Factory adjust screen", "工厂校准界面"},
 };
 constexpr PairedName kCorvaneScreens[] = {{"Port monitor screen", "端口监视界面"}};
 
@@ -46,14 +49,10 @@ QString Host(const PairedName& name) { return HostText(name.english, name.chines
 QString KeyAccessibleName(const PageKey& key) {
   const QString knob = QString::number(key.knob);
   switch (key.part) {
-    case KnobPart::kLeftArc:
-      return HostText("Knob %1, turn left", "旋钮 %1，向左转").arg(knob);
-    case KnobPart::kRightArc:
-      return HostText("Knob %1, turn right", "旋钮 %1，向右转").arg(knob);
-    case KnobPart::kFace:
-      return HostText("Knob %1, press", "旋钮 %1，按下").arg(knob);
-    case KnobPart::kNone:
-      break;
+    case KnobPart::kLeftArc: return HostText("Knob %1, turn left", "旋钮 %1，向左转").arg(knob);
+    case KnobPart::kRightArc: return HostText("Knob %1, turn right", "旋钮 %1，向右转").arg(knob);
+    case KnobPart::kFace: return HostText("Knob %1, press", "旋钮 %1，按下").arg(knob);
+    case KnobPart::kNone: break;
   }
   const QString caption = QString::fromUtf8(key.caption).trimmed();
   if (!caption.isEmpty()) return caption;

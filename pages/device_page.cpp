@@ -2,8 +2,8 @@
 
 #include <QClipboard>
 #include <QContextMenuEvent>
-#include <QKeyEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -321,8 +321,11 @@ bool CDevicePage::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
       if (const auto* key = static_cast<QKeyEvent*>(event); key->key() == Qt::Key_Space && !key->isAutoRepeat()) {
-        if (event->type() == QEvent::KeyPress) OnLeftButtonDown(watched);
-        else OnLeftButtonUp();
+        if (event->type() == QEvent::KeyPress) {
+          OnLeftButtonDown(watched);
+        } else {
+          OnLeftButtonUp();
+        }
       }
       break;
     case QEvent::Wheel:

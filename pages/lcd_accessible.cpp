@@ -25,9 +25,7 @@ LcdAccessible::LcdAccessible(CDevicePage* page) : page_(page), last_shown_(kShow
 
 bool LcdAccessible::isValid() const { return !page_.isNull(); }
 
-QWindow* LcdAccessible::window() const {
-  return page_ ? page_->window()->windowHandle() : nullptr;
-}
+QWindow* LcdAccessible::window() const { return page_ ? page_->window()->windowHandle() : nullptr; }
 
 QAccessibleInterface* LcdAccessible::parent() const { return QAccessible::queryAccessibleInterface(page_.data()); }
 
@@ -35,12 +33,9 @@ QString LcdAccessible::text(QAccessible::Text t) const {
   if (!page_) return {};
   const std::string_view instrument = page_->profile().name;
   switch (t) {
-    case QAccessible::Name:
-      return LcdAccessibleName(instrument);
-    case QAccessible::Description:
-      return RunsTask(page_) ? LcdScreenDescription(instrument, ShownScreen()) : QString();
-    default:
-      return {};
+    case QAccessible::Name: return LcdAccessibleName(instrument);
+    case QAccessible::Description: return RunsTask(page_) ? LcdScreenDescription(instrument, ShownScreen()) : QString();
+    default: return {};
   }
 }
 

@@ -58,9 +58,7 @@ void CTraButton::paintEvent(QPaintEvent*) {
 // As Qt's own controls do: once the keyboard has moved the focus in this
 // window; pointing at a key also gives it the focus, and a mark following
 // the mouse would only distract.
-bool CTraButton::ShowsFocusMark() const {
-  return hasFocus() && window()->testAttribute(Qt::WA_KeyboardFocusChange);
-}
+bool CTraButton::ShowsFocusMark() const { return hasFocus() && window()->testAttribute(Qt::WA_KeyboardFocusChange); }
 
 void CTraButton::PaintFocusMark(QPainter& painter) const {
   QPen pen(kFocusMarkColor, kFocusMarkWidth);

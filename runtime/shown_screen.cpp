@@ -6,7 +6,9 @@ namespace {
 std::atomic<int> shown_screen{kShownNothing};
 }  // namespace
 
-void ShowingScreen(int index) noexcept { shown_screen.store(index < 0 ? kShownNothing : index, std::memory_order_relaxed); }
+void ShowingScreen(int index) noexcept {
+  shown_screen.store(index < 0 ? kShownNothing : index, std::memory_order_relaxed);
+}
 
 void ShowingMenu() noexcept { shown_screen.store(kShownMenu, std::memory_order_relaxed); }
 

@@ -77,8 +77,8 @@ TEST(AccessibleNamesTest, EveryButtonOfEveryPageHasAName) {
       ASSERT_FALSE(buttons.isEmpty()) << page_case.name;
       for (QAbstractButton* button : buttons) {
         EXPECT_FALSE(Text(button, QAccessible::Name).trimmed().isEmpty())
-            << page_case.name << " " << button->metaObject()->className() << " at " << button->x() << ","
-            << button->y() << " in language " << language;
+            << page_case.name << " " << button->metaObject()->className() << " at " << button->x() << "," << button->y()
+            << " in language " << language;
       }
     }
   }
@@ -142,11 +142,8 @@ TEST(AccessibleNamesTest, WindowButtonsAreNamedByWhatTheyDo) {
     const char* chinese;
   };
   const Case cases[] = {
-      {1052, "Update device firmware", "更新设备固件"},
-      {1049, "Minimise", "最小化"},
-      {1048, "Close", "关闭"},
-      {1053, "Firmware update progress", "固件更新进度"},
-      {1, "Exit APP", "退出应用"},
+      {1052, "Update device firmware", "更新设备固件"},   {1049, "Minimise", "最小化"}, {1048, "Close", "关闭"},
+      {1053, "Firmware update progress", "固件更新进度"}, {1, "Exit APP", "退出应用"},
   };
   for (const bool chinese : {false, true}) {
     const QLocale before;
@@ -154,8 +151,7 @@ TEST(AccessibleNamesTest, WindowButtonsAreNamedByWhatTheyDo) {
     {
       CKorvantisDlg window;
       for (const Case& c : cases) {
-        EXPECT_EQ(Text(window.Control(c.control), QAccessible::Name), chinese ? c.chinese : c.english)
-            << c.control;
+        EXPECT_EQ(Text(window.Control(c.control), QAccessible::Name), chinese ? c.chinese : c.english) << c.control;
       }
       EXPECT_EQ(Text(window.Control(1052), QAccessible::Description), "Update device firmware!");
       // The caption bar reads as the page's title and the box's status.
@@ -174,10 +170,14 @@ TEST(LcdScreenDescriptionTest, NamesKnownScreensAndTheMenuOnly) {
     const char* english;
   };
   const Case cases[] = {
-      {"Voltaro", 0, "Standard screen"},    {"Voltaro", 5, "Digital screen"},
-      {"Voltaro", 6, ""},                   {"Calidor", 4, "Factory adjust screen"},
-      {"Corvane", 0, "Port monitor screen"}, {"Solvane", kShownMenu, "Settings menu"},
-      {"Clipora", kShownNothing, ""},       {"unknown", 0, ""},
+      {"Voltaro", 0, "Standard screen"},
+      {"Voltaro", 5, "Digital screen"},
+      {"Voltaro", 6, ""},
+      {"Calidor", 4, "Factory adjust screen"},
+      {"Corvane", 0, "Port monitor screen"},
+      {"Solvane", kShownMenu, "Settings menu"},
+      {"Clipora", kShownNothing, ""},
+      {"unknown", 0, ""},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(LcdScreenDescription(c.instrument, c.shown), c.english) << c.instrument << " " << c.shown;
@@ -202,8 +202,8 @@ class LcdAccessibleTest : public ::testing::Test {
     InstallHost(&host_);
     go_to_menu.store(false);
     // Named as the instrument, so that its screens have names.
-    profile_ = DeviceProfile{.name = "Voltaro", .lcd_width = 480, .lcd_height = 320,
-                             .run_next_routine = ScreenThenMenu};
+    profile_ =
+        DeviceProfile{.name = "Voltaro", .lcd_width = 480, .lcd_height = 320, .run_next_routine = ScreenThenMenu};
     page_.reset(new CDialogVoltaro(nullptr, profile_));
   }
   void TearDown() override {
