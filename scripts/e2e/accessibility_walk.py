@@ -165,9 +165,11 @@ def show_page(window, index, language):
         wait_for("the welcome page", lambda: not any(
             n.getRole() == pyatspi.ROLE_IMAGE for n, _ in shown_nodes(window)))
     else:
-        # Shown once its LCD is, and the task has drawn its first screen.
-        wait_for(f"the {page} LCD", lambda: (lcd_of(window, page, TEXTS[language]) or None)
-                 and lcd_of(window, page, TEXTS[language]).description)
+        # Shown once its LCD is, and the task has entered its first screen.
+        def lcd_tells_screen():
+            lcd = lcd_of(window, page, TEXTS[language])
+            return lcd is not None and lcd.description
+        wait_for(f"the {page} LCD", lcd_tells_screen)
 
 
 def key_changes_lcd(window, language):
@@ -176,6 +178,9 @@ def key_changes_lcd(window, language):
     before = lcd.description
     if before == texts["menu"]:
         raise Failure("the Voltaro starts in its settings menu")
+    # The screen is named as it is entered; keys that come before it has
+    # drawn itself are dropped.
+    time.sleep(0.5)
     # A screen reader learns of the change from the event, not by asking.
     told = []
     def listen(event):
