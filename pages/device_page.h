@@ -47,6 +47,7 @@ class CDevicePage : public CSAPrefsSubDlg {
   ~CDevicePage() override;
 
   VirtualLcd& lcd() { return lcd_; }
+  const DeviceProfile& profile() const { return profile_; }
   QRect lcd_rect() const { return QRect(layout_.lcd_origin, QSize(lcd_.width(), lcd_.height())); }
   CTraButton* Key(int control_id) const;
   int held_control() const { return held_control_; }

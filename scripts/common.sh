@@ -11,6 +11,7 @@ PACKAGES=(
   qt6-base-dev libgl-dev liblzo2-dev libudev-dev libasound2-dev zlib1g-dev
   libx11-dev libxtst-dev xvfb xauth xdotool x11-apps imagemagick fonts-wqy-zenhei
   dpkg-dev file desktop-file-utils appstream groff-base lintian
+  python3-pyatspi dbus-x11 at-spi2-core
 )
 
 as_root() {

@@ -2,6 +2,7 @@
 
 #include "devices/corvane/port_monitor.h"
 #include "runtime/device_status.h"
+#include "runtime/shown_screen.h"
 
 namespace corvane {
 namespace {
@@ -13,7 +14,10 @@ void SetStartValues() {
 }
 
 // The monitor returns only when the task is stopped or restarted.
-void RunNextRoutine(RoutineCursor& cursor) { cursor.last_result = PortMonitor(); }
+void RunNextRoutine(RoutineCursor& cursor) {
+  ShowingScreen(0);
+  cursor.last_result = PortMonitor();
+}
 
 }  // namespace
 }  // namespace corvane

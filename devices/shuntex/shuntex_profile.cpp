@@ -6,6 +6,7 @@
 #include "devices/shuntex/main_screen.h"
 #include "devices/shuntex/settings_menu.h"
 #include "runtime/device_status.h"
+#include "runtime/shown_screen.h"
 
 namespace shuntex {
 namespace {
@@ -24,6 +25,7 @@ constexpr kit::ScreenRoutine kScreens[] = {MainScreen};
 
 void RunNextRoutine(RoutineCursor& cursor) {
   if (std::exchange(menu_first, false)) {
+    ShowingMenu();
     cursor.last_result = SettingsMenu();
     return;
   }
