@@ -3,6 +3,7 @@
 #include "devices/calidor/calidor_screens.h"
 #include "devices/calidor/screen_state.h"
 #include "devices/calidor/station_start.h"
+#include "devices/common/page_keys.h"
 #include "devices/common/screen_then_menu.h"
 #include "runtime/device_status.h"
 #include "runtime/sim_readings.h"
@@ -44,3 +45,31 @@ const DeviceProfile& CalidorProfile() {
   };
   return profile;
 }
+
+namespace calidor {
+namespace {
+
+// No hold codes: the station's long presses come from the keyboard.
+PageLayout PageLayoutOf() {
+  PageLayout layout{.template_number = 153,
+                    .background = PageBackground::kDialog,
+                    .bezel = kit::FramedLcdBezel(),
+                    .lcd_origin = {20, 10}};
+  kit::AddFunctionKeyRow(layout.keys, {1017, 1018, 1019, 1020}, 176, false);
+  kit::AddTwoKnobs(layout.keys, {1091, 1092, 1093}, {1094, 1095, 1096}, false);
+  return layout;
+}
+
+}  // namespace
+
+const Instrument kInstrument{
+    .render_name = "calidor",
+    .page_title = "Calidor",
+    .nav = {1006, 147, "Calidor", "热风焊枪"},
+    .nav_highlight = false,
+    .profile = CalidorProfile,
+    .page_layout = PageLayoutOf,
+    .select_screen = nullptr,
+};
+
+}  // namespace calidor

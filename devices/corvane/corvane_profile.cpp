@@ -1,5 +1,6 @@
 #include "devices/corvane/corvane_profile.h"
 
+#include "devices/common/page_keys.h"
 #include "devices/corvane/port_monitor.h"
 #include "runtime/device_status.h"
 
@@ -30,3 +31,22 @@ const DeviceProfile& CorvaneProfile() {
   };
   return profile;
 }
+
+namespace corvane {
+namespace {
+
+PageLayout PageLayoutOf() { return kit::SingleKnobLayout(189, {1088, 1089, 1090}); }
+
+}  // namespace
+
+const Instrument kInstrument{
+    .render_name = "corvane",
+    .page_title = "Corvane",
+    .nav = {1008, 145, "Corvane", "Corvane"},
+    .nav_highlight = true,
+    .profile = CorvaneProfile,
+    .page_layout = PageLayoutOf,
+    .select_screen = nullptr,
+};
+
+}  // namespace corvane

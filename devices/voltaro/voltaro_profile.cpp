@@ -1,5 +1,6 @@
 #include "devices/voltaro/voltaro_profile.h"
 
+#include "devices/common/page_keys.h"
 #include "devices/voltaro/supply_menu_model.h"
 #include "devices/voltaro/supply_presets_model.h"
 #include "devices/voltaro/supply_reading_cache.h"
@@ -37,3 +38,30 @@ const DeviceProfile& VoltaroProfile() {
   };
   return profile;
 }
+
+namespace voltaro {
+namespace {
+
+PageLayout PageLayoutOf() {
+  PageLayout layout{.template_number = 154,
+                    .background = PageBackground::kWhite,
+                    .bezel = kit::FramedLcdBezel(),
+                    .lcd_origin = {20, 10}};
+  kit::AddFunctionKeyRow(layout.keys, {1058, 1059, 1060, 1061}, 171, true);
+  kit::AddTwoKnobs(layout.keys, {1065, 1064, 1066}, {1068, 1067, 1069}, true);
+  return layout;
+}
+
+}  // namespace
+
+const Instrument kInstrument{
+    .render_name = "voltaro",
+    .page_title = "Voltaro",
+    .nav = {1004, 149, "Voltaro", "Voltaro电源"},
+    .nav_highlight = true,
+    .profile = VoltaroProfile,
+    .page_layout = PageLayoutOf,
+    .select_screen = nullptr,
+};
+
+}  // namespace voltaro

@@ -164,7 +164,8 @@ TEST(PortMonitorPicture, LooksAsBefore) {
   ResetRecords(CorvaneProfile());
   RgbImage picture;
   std::string error;
-  ASSERT_TRUE(RenderDevice({.device = "corvane", .keys = {}, .turns = 12}, picture, error)) << error;
+  const DeviceRenderRequest request{.device = "corvane", .keys = {}, .turns = 12};
+  ASSERT_TRUE(RenderInstrument(corvane::kInstrument, request, picture, error)) << error;
   EXPECT_TRUE(MatchesReference(picture, std::filesystem::path(KORVANTIS_SOURCE_DIR) / "tests/corvane/reference",
                                "port_monitor"));
 }
