@@ -4,7 +4,7 @@
 // screen once and returns at once, which is what is timed here.
 #include <benchmark/benchmark.h>
 
-#include "devices/clipora/clip_screens.h"
+#include "devices/clipora/screens.h"
 #include "runtime/device_status.h"
 #include "runtime/lcd_target.h"
 #include "runtime/task_flags.h"

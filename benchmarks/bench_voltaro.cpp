@@ -4,8 +4,8 @@
 // once and returns at once, which is what is timed here.
 #include <benchmark/benchmark.h>
 
-#include "devices/voltaro/supply_screens.h"
-#include "devices/voltaro/supply_start_values.h"
+#include "devices/voltaro/screens.h"
+#include "devices/voltaro/start_values.h"
 #include "runtime/lcd_target.h"
 #include "runtime/sim_readings.h"
 #include "runtime/task_flags.h"

@@ -1,8 +1,8 @@
 #include "devices/calidor/calidor_profile.h"
 
-#include "devices/calidor/calidor_screens.h"
 #include "devices/calidor/screen_state.h"
-#include "devices/calidor/station_start.h"
+#include "devices/calidor/screens.h"
+#include "devices/calidor/start_values.h"
 #include "devices/common/page_keys.h"
 #include "devices/common/screen_then_menu.h"
 #include "runtime/device_status.h"
@@ -39,7 +39,7 @@ const DeviceProfile& CalidorProfile() {
       .lcd_height = 320,
       .runs_device_init = false,
       .leave_request = &calidor::calidor_leave_request,
-      .set_start_values = calidor::SetStationStartValues,
+      .set_start_values = calidor::SetStartValues,
       .run_next_routine = calidor::RunNextRoutine,
       .reset_state = calidor::ResetScreenState,
   };

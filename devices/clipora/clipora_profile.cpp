@@ -1,6 +1,6 @@
 #include "devices/clipora/clipora_profile.h"
 
-#include "devices/clipora/clip_screens.h"
+#include "devices/clipora/screens.h"
 #include "devices/common/screen_then_menu.h"
 #include "runtime/device_status.h"
 #include "runtime/key_codes.h"
@@ -15,14 +15,14 @@ void SetStartValues() {
   DeviceStatus.screen_index = 0;
 }
 
-constexpr kit::ScreenRoutine kScreens[] = {ScreenStandart, ScreenSimple, ScreenAnalogMeter};
+constexpr kit::ScreenRoutine kScreens[] = {StandardScreen, SimpleScreen, AnalogMeterScreen};
 
 // The screen `screen_index` names (none for a value past the three), then
 // the settings menu.
-void RunNextRoutine(RoutineCursor& cursor) { kit::RunScreenThenMenu(cursor, {kScreens, ClipMenu}); }
+void RunNextRoutine(RoutineCursor& cursor) { kit::RunScreenThenMenu(cursor, {kScreens, SettingsMenu}); }
 
 void ResetState() {
-  ResetStandartState();
+  ResetStandardState();
   ResetMenuState();
 }
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "devices/clipora/clip_choices.h"
-#include "devices/clipora/clip_images.h"
+#include "devices/clipora/choices.h"
 #include "devices/clipora/half_meter_geometry.h"
+#include "devices/clipora/images.h"
 #include "devices/common/text_style.h"
 #include "devices/needle_tables/needle_tables.h"
 #include "gui/fonts.h"

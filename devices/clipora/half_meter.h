@@ -4,7 +4,7 @@
 
 namespace clipora {
 
-// The Standart screen's half-circle current meter, centred on (120, 138),
+// The Standard screen's half-circle current meter, centred on (120, 138),
 // drawn from the power-clip needle tables. The needle remembers the current
 // it was drawn at so that it can be erased.
 

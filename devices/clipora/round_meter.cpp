@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <optional>
 
-#include "devices/clipora/clip_images.h"
+#include "devices/clipora/images.h"
 #include "devices/clipora/round_meter_geometry.h"
 #include "devices/needle_tables/needle_tables.h"
 #include "gui/images.h"

@@ -1,11 +1,11 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "devices/clipora/clip_images.h"
-#include "devices/clipora/clip_screens.h"
 #include "devices/clipora/digit_images.h"
+#include "devices/clipora/images.h"
 #include "devices/clipora/round_meter.h"
 #include "devices/clipora/round_meter_geometry.h"
+#include "devices/clipora/screens.h"
 #include "devices/clipora/status_icons.h"
 #include "devices/common/screen_loop.h"
 #include "devices/common/speaker_icon.h"
@@ -53,7 +53,7 @@ void Draw() {
   kit::DrawSpeakerIcon(222, 3, {.tint = kWhite, .back = 0x0000, .cross = 0x8420});
 }
 
-// New readings on every 100 ms tick, like the Standart screen's sweep.
+// New readings on every 100 ms tick, like the Standard screen's sweep.
 void Refresh(kit::Ticks taken) {
   if (!taken.Has(kit::kTick100ms)) return;
   RandomSource& random = ActiveRandom();
@@ -74,7 +74,7 @@ int HandleKey(std::uint8_t key) { return key == KEY_FUN1_LONG ? 0 : kit::kStayOn
 
 }  // namespace
 
-int ScreenAnalogMeter() {
+int AnalogMeterScreen() {
   WriteCliporaMeterTables();
   return kit::RunScreenLoop({.draw = Draw,
                              .ticks = kit::kTick100ms | kit::kTick200ms,

@@ -1,9 +1,9 @@
 #include <cstring>
 
-#include "devices/clipora/clip_screens.h"
-#include "devices/clipora/clip_texts.h"
 #include "devices/clipora/digit_images.h"
+#include "devices/clipora/screens.h"
 #include "devices/clipora/status_icons.h"
+#include "devices/clipora/texts.h"
 #include "devices/common/screen_loop.h"
 #include "devices/common/speaker_icon.h"
 #include "devices/common/text_style.h"
@@ -35,7 +35,7 @@ void DrawBands() {
 
 void Draw() {
   DrawBands();
-  const char* title = ClipText(kTextTitle);
+  const char* title = Text(kTextTitle);
   kit::SetTextStyle(kFont8x16, kWhite, kBand);
   GuiDrawState.HanziSize = 5;
   GuiDrawString(static_cast<std::uint16_t>((240 - 8 * static_cast<int>(std::strlen(title))) / 2), 8, title);
@@ -63,7 +63,7 @@ int HandleKey(std::uint8_t key) { return key == KEY_FUN1_LONG ? 0 : kit::kStayOn
 
 }  // namespace
 
-int ScreenSimple() {
+int SimpleScreen() {
   return kit::RunScreenLoop({.draw = Draw, .ticks = kit::kTick200ms, .refresh = Refresh, .handle_key = HandleKey});
 }
 

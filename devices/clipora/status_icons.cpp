@@ -1,7 +1,7 @@
 #include "devices/clipora/status_icons.h"
 
-#include "devices/clipora/clip_choices.h"
-#include "devices/clipora/clip_images.h"
+#include "devices/clipora/choices.h"
+#include "devices/clipora/images.h"
 #include "gui/images.h"
 #include "runtime/lcd_target.h"
 
@@ -34,12 +34,12 @@ void DrawPair(const IconPair& pair, std::uint16_t y, std::uint16_t back) {
 
 }  // namespace
 
-void DrawStandartStatusIcons() {
+void DrawStandardStatusIcons() {
   GuiDrawGrayImage(25, 304, ClipIconPlug, kPlugColor, 0x0000, 0);
-  DrawStandartIconPair();
+  DrawStandardIconPair();
 }
 
-void DrawStandartIconPair() {
+void DrawStandardIconPair() {
   LcdFillRect(90, 304, 140, 16, 0x0000);
   DrawPair(PairOf(IconSet()), 304, 0x0000);
 }

@@ -1,7 +1,7 @@
 #include "devices/corvane/corvane_profile.h"
 
 #include "devices/common/page_keys.h"
-#include "devices/corvane/port_monitor.h"
+#include "devices/corvane/screens.h"
 #include "runtime/device_status.h"
 
 namespace corvane {
@@ -14,7 +14,7 @@ void SetStartValues() {
 }
 
 // The monitor returns only when the task is stopped or restarted.
-void RunNextRoutine(RoutineCursor& cursor) { cursor.last_result = PortMonitor(); }
+void RunNextRoutine(RoutineCursor& cursor) { cursor.last_result = PortMonitorScreen(); }
 
 }  // namespace
 }  // namespace corvane

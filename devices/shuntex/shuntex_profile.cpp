@@ -4,8 +4,7 @@
 
 #include "devices/common/page_keys.h"
 #include "devices/common/screen_then_menu.h"
-#include "devices/shuntex/main_screen.h"
-#include "devices/shuntex/settings_menu.h"
+#include "devices/shuntex/screens.h"
 #include "runtime/device_status.h"
 
 namespace shuntex {

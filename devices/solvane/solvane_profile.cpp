@@ -44,7 +44,7 @@ void SetStartValues() {
   SimReadings.solvane.iron_state_2 = 1;
 }
 
-constexpr kit::ScreenRoutine kScreens[] = {StandartScreen, SimpleScreen,  AnalogWaveScreen,
+constexpr kit::ScreenRoutine kScreens[] = {StandardScreen, SimpleScreen,  AnalogWaveScreen,
                                            ArcMeterScreen, DigitalScreen, WaveTableScreen};
 
 void RunNextRoutine(RoutineCursor& cursor) {

@@ -1,13 +1,13 @@
 #include "devices/voltaro/voltaro_profile.h"
 
 #include "devices/common/page_keys.h"
-#include "devices/voltaro/supply_menu_model.h"
-#include "devices/voltaro/supply_presets_model.h"
-#include "devices/voltaro/supply_reading_cache.h"
-#include "devices/voltaro/supply_regulation_indicator.h"
-#include "devices/voltaro/supply_routines.h"
-#include "devices/voltaro/supply_start_values.h"
-#include "devices/voltaro/supply_trace.h"
+#include "devices/voltaro/menu_model.h"
+#include "devices/voltaro/presets_model.h"
+#include "devices/voltaro/reading_cache.h"
+#include "devices/voltaro/regulation_indicator.h"
+#include "devices/voltaro/routines.h"
+#include "devices/voltaro/start_values.h"
+#include "devices/voltaro/trace.h"
 
 namespace voltaro {
 namespace {
@@ -32,8 +32,8 @@ const DeviceProfile& VoltaroProfile() {
     .lcd_width = 480,
     .lcd_height = 320,
     .runs_device_init = false,
-    .set_start_values = voltaro::SetSupplyStartValues,
-    .run_next_routine = voltaro::RunNextSupplyRoutine,
+    .set_start_values = voltaro::SetStartValues,
+    .run_next_routine = voltaro::RunNextRoutine,
     .reset_state = voltaro::ResetScreenState,
   };
   return profile;

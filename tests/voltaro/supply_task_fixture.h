@@ -1,6 +1,6 @@
 #pragma once
 
-#include "devices/voltaro/supply_menu_model.h"
+#include "devices/voltaro/menu_model.h"
 #include "devices/voltaro/voltaro_profile.h"
 #include "runtime/sim_readings.h"
 #include "supply_beeps.h"

@@ -1,0 +1,7 @@
+#include "devices/voltaro/reading_cache.h"
+
+namespace voltaro {
+
+kit::LastDrawn<SupplyReading> ReadingCache;
+
+}  // namespace voltaro
