@@ -1,5 +1,8 @@
 #include "devices/clipora/clipora_profile.h"
 
+#include "devices/clipora/curves.h"
+#include "devices/clipora/half_meter.h"
+#include "devices/clipora/round_meter.h"
 #include "devices/clipora/screens.h"
 #include "devices/common/screen_then_menu.h"
 #include "runtime/device_status.h"
@@ -24,6 +27,9 @@ void RunNextRoutine(RoutineCursor& cursor) { kit::RunScreenThenMenu(cursor, {kSc
 void ResetState() {
   ResetStandardState();
   ResetMenuState();
+  ForgetHalfMeterNeedle();
+  ForgetRoundMeterNeedle();
+  ForgetCurves();
 }
 
 }  // namespace

@@ -136,4 +136,6 @@ void MoveHalfMeterNeedle(std::uint16_t milliamps, std::uint8_t scale) {
 
 std::uint16_t HalfMeterNeedleValue() { return needle_value; }
 
+void ForgetHalfMeterNeedle() { needle_value = 0; }
+
 }  // namespace clipora

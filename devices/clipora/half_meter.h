@@ -15,5 +15,7 @@ void DrawHalfMeter(std::uint8_t scale);
 void MoveHalfMeterNeedle(std::uint16_t milliamps, std::uint8_t scale);
 // The current the needle was last drawn at.
 std::uint16_t HalfMeterNeedleValue();
+// Back to program start, without drawing.
+void ForgetHalfMeterNeedle();
 
 }  // namespace clipora

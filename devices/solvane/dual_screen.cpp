@@ -195,4 +195,9 @@ int RunDualScreen(const DualLayout& dual) {
   });
 }
 
+void ResetDualScreen() {
+  shown = Shown{};
+  layout = nullptr;
+}
+
 }  // namespace solvane

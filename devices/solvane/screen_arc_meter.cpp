@@ -74,4 +74,6 @@ constexpr DualLayout kLayout{
 
 int ArcMeterScreen() { return RunDualScreen(kLayout); }
 
+void ResetArcMeterScreen() { ring = RingGauge{}; }
+
 }  // namespace solvane

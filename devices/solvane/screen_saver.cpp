@@ -106,4 +106,6 @@ int Screensaver() {
   });
 }
 
+void ResetScreensaver() { saver = Saver{}; }
+
 }  // namespace solvane

@@ -133,4 +133,6 @@ int SimpleScreen() {
   });
 }
 
+void ResetSimpleScreen() { shown = Shown{}; }
+
 }  // namespace solvane

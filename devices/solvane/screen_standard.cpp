@@ -160,4 +160,6 @@ int StandardScreen() {
   });
 }
 
+void ResetStandardScreen() { shown = Shown{}; }
+
 }  // namespace solvane

@@ -102,4 +102,8 @@ int WaveTableScreen() {
   });
 }
 
+void ResetWaveTableScreen() {
+  for (auto& curve : curves) curve.Forget();
+}
+
 }  // namespace solvane

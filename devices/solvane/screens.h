@@ -16,4 +16,11 @@ int Screensaver();
 
 inline constexpr int kLeaveScreen = 1;
 
+// What each screen remembers of its last drawing, back to program start.
+void ResetStandardScreen();
+void ResetSimpleScreen();
+void ResetArcMeterScreen();
+void ResetWaveTableScreen();
+void ResetScreensaver();
+
 }  // namespace solvane

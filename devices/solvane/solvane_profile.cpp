@@ -3,6 +3,7 @@
 #include <array>
 
 #include "devices/common/screen_then_menu.h"
+#include "devices/solvane/dual_screen.h"
 #include "devices/solvane/menu_model.h"
 #include "devices/solvane/screens.h"
 #include "runtime/device_status.h"
@@ -51,9 +52,17 @@ void RunNextRoutine(RoutineCursor& cursor) {
   kit::RunScreenThenMenu(cursor, {.screens = kScreens, .menu = SettingsMenu});
 }
 
-// The menu's row is the one piece of screen state that outlives a visit;
-// every screen resets the rest as it is drawn.
-void ResetScreenState() { menu_row = 0; }
+// Screens also start their drawing afresh as they are drawn; this puts back
+// what they keep between visits as well, such as the menu's row.
+void ResetScreenState() {
+  menu_row = 0;
+  ResetStandardScreen();
+  ResetSimpleScreen();
+  ResetDualScreen();
+  ResetArcMeterScreen();
+  ResetWaveTableScreen();
+  ResetScreensaver();
+}
 
 }  // namespace
 }  // namespace solvane

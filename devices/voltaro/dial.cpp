@@ -81,6 +81,8 @@ void ResetDialNeedle() {
   DrawNeedle(0, kNeedleColor, kTipColor);
 }
 
+void ForgetDialNeedle() { needle_value = 0.0f; }
+
 void UpdateDialNeedle(std::uint16_t milliamps, std::uint8_t range) {
   const float value = DialNeedleValue(milliamps, range);
   if (std::fabs(value - needle_value) <= DialDeadBand(range)) return;

@@ -14,6 +14,8 @@ void DrawDialScale(std::uint8_t range);
 void UpdateDialNeedle(std::uint16_t milliamps, std::uint8_t range);
 // The needle at rest, as a freshly drawn dial shows it.
 void ResetDialNeedle();
+// The same without drawing, for a screen not yet drawn.
+void ForgetDialNeedle();
 
 // Where the needle was last drawn, in dial units.
 float DialNeedleDrawnValue();

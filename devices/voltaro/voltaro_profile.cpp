@@ -1,6 +1,8 @@
 #include "devices/voltaro/voltaro_profile.h"
 
 #include "devices/common/page_keys.h"
+#include "devices/voltaro/dial.h"
+#include "devices/voltaro/gauges.h"
 #include "devices/voltaro/menu_model.h"
 #include "devices/voltaro/presets_model.h"
 #include "devices/voltaro/reading_cache.h"
@@ -12,8 +14,8 @@
 namespace voltaro {
 namespace {
 
-// The screen state that outlives a task run; the needles and the presets'
-// selection are set afresh whenever their screens are drawn.
+// The screen state that outlives a task run. The needles and the presets'
+// selection are also set afresh whenever their screens are drawn.
 void ResetScreenState() {
   MenuState = kit::ItemCursor{};
   PresetsState = SupplyPresetsState{};
@@ -21,6 +23,8 @@ void ResetScreenState() {
   CcCvIndicator.Forget();
   VoltageTrace.Forget();
   CurrentTrace.Forget();
+  ForgetDialNeedle();
+  ForgetGaugeNeedles();
 }
 
 }  // namespace
