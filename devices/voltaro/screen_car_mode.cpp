@@ -12,6 +12,7 @@
 #include "devices/voltaro/screens.h"
 #include "devices/voltaro/setpoints.h"
 #include "devices/voltaro/texts.h"
+#include "devices/voltaro/tick.h"
 #include "gui/draw_state.h"
 #include "gui/images.h"
 #include "gui/numbers.h"
@@ -171,8 +172,8 @@ void Draw() {
   GuiDrawGrayImage(2, 16, SupplyArrow, 0xF904, 0x0000, 0);
 }
 
-void Refresh(kit::Ticks ticks) {
-  if (!ticks.Has(kit::kTickSupply100ms)) return;
+void Refresh(kit::Ticks) {
+  if (!TakeSupplyTick()) return;
   SetTextStyle(kFont12x24, 0xFFFF, 0x0000);
   const ChannelReading usb = ReadChannel(SimReadings.usb1_out);
   if (ReadingCache.Changed(SupplyReading::kUsb1Millivolts, usb.millivolts)) {
@@ -205,7 +206,6 @@ constexpr SupplyKeyRedraws kRedraws{
 int CarModeScreen() {
   return RunScreen({
       .draw = Draw,
-      .ticks = kit::kTickSupply100ms,
       .refresh = Refresh,
       .clock = kit::ClockPlace{388, 24, 0x07FF, 0x0000},
       .handle_key = [](std::uint8_t key) { return HandleSupplyKey(key, kRedraws); },

@@ -10,6 +10,7 @@
 #include "devices/voltaro/screens.h"
 #include "devices/voltaro/setpoints.h"
 #include "devices/voltaro/texts.h"
+#include "devices/voltaro/tick.h"
 #include "devices/voltaro/trace.h"
 #include "gui/draw_state.h"
 #include "gui/images.h"
@@ -164,7 +165,7 @@ void RefreshReadings() {
 }
 
 void Refresh(kit::Ticks ticks) {
-  if (ticks.Has(kit::kTickSupply100ms)) RefreshReadings();
+  if (TakeSupplyTick()) RefreshReadings();
   if (ticks.Has(kit::kTick100ms)) DrawTraces();
 }
 
@@ -180,7 +181,7 @@ constexpr SupplyKeyRedraws kRedraws{
 int CurveScreen() {
   return RunScreen({
       .draw = Draw,
-      .ticks = kit::kTickSupply100ms | kit::kTick100ms,
+      .ticks = kit::kTick100ms,
       .refresh = Refresh,
       .clock = kit::ClockPlace{410, 7, 0xFFFF, 0x0000},
       .handle_key = [](std::uint8_t key) { return HandleSupplyKey(key, kRedraws); },

@@ -9,6 +9,7 @@
 #include "devices/voltaro/screens.h"
 #include "devices/voltaro/setpoints.h"
 #include "devices/voltaro/texts.h"
+#include "devices/voltaro/tick.h"
 #include "gui/draw_state.h"
 #include "gui/images.h"
 #include "gui/numbers.h"
@@ -120,8 +121,8 @@ void DrawSmall(SupplyReading reading, std::uint32_t value, const char* unit, std
   }
 }
 
-void Refresh(kit::Ticks ticks) {
-  if (!ticks.Has(kit::kTickSupply100ms)) return;
+void Refresh(kit::Ticks) {
+  if (!TakeSupplyTick()) return;
   GuiDrawState.BackColor = 0x0000;
   const ChannelReading main = ReadChannel(SimReadings.main_out);
   DrawBig(SupplyReading::kMainMillivolts, main.millivolts, 60);
@@ -146,7 +147,6 @@ constexpr SupplyKeyRedraws kRedraws{
 int DigitalScreen() {
   return RunScreen({
       .draw = Draw,
-      .ticks = kit::kTickSupply100ms,
       .refresh = Refresh,
       .clock = kit::ClockPlace{360, 8, 0x07FF, kBand},
       .handle_key = [](std::uint8_t key) { return HandleSupplyKey(key, kRedraws); },

@@ -6,6 +6,7 @@
 #include "devices/voltaro/screens.h"
 #include "devices/voltaro/setpoints.h"
 #include "devices/voltaro/texts.h"
+#include "devices/voltaro/tick.h"
 #include "gui/draw_state.h"
 #include "gui/images.h"
 #include "gui/numbers.h"
@@ -134,8 +135,8 @@ void RefreshPanel(const OutputPanel& p) {
   }
 }
 
-void Refresh(kit::Ticks ticks) {
-  if (!ticks.Has(kit::kTickSupply100ms)) return;
+void Refresh(kit::Ticks) {
+  if (!TakeSupplyTick()) return;
   SetTextStyle(kFont12x24, 0xFFFF, 0x0000);
   for (int i = 0; i < 3; ++i) RefreshPanel(Panels()[i]);
   DrawRegulationIndicator(SimReadings.main_out.milliamps, {8, 300, 32, 302, kBar});
@@ -186,7 +187,6 @@ int HandleKey(std::uint8_t key) {
 int EnergyScreen() {
   return RunScreen({
       .draw = Draw,
-      .ticks = kit::kTickSupply100ms,
       .refresh = Refresh,
       .clock = kit::ClockPlace{80, 302, 0xFFFF, kBar},
       .handle_key = HandleKey,
