@@ -1,5 +1,6 @@
 #include "devices/calidor/menu_model.h"
 
+#include "devices/common/value_steps.h"
 #include "runtime/device_status.h"
 
 namespace calidor {

@@ -10,6 +10,7 @@
 #include "gui/fonts.h"
 #include "gui/images.h"
 #include "gui/meters.h"
+#include "gui/palette.h"
 #include "gui/text.h"
 #include "runtime/device_status.h"
 #include "runtime/lcd_target.h"
@@ -25,7 +26,6 @@ constexpr int kLastPosition = 2 * kTopEntry;        // positions run 0..160 from
 enum Radius { kOuter, kTickInner, kBase };
 
 constexpr std::uint16_t kNeedleColor = 0xF800;
-constexpr std::uint16_t kWhite = 0xFFFF;
 constexpr std::uint16_t kTickColor = 0xDEFB;
 constexpr std::uint16_t kHotTickColor = 0xD800;
 constexpr std::uint16_t kHubColor = 0xC618;
@@ -66,7 +66,7 @@ void DrawSegment(int segment) {
       {183, 54, ClipSegmentMid, 2},  {208, 91, ClipSegmentLow, 2},   {212, 135, ClipSegmentLevel, 2},
   };
   const Segment& s = kSegments[segment];
-  GuiDrawGrayImage(s.x, s.y, s.image, segment < 6 ? kWhite : 0xF800, 0x0000, s.orient);
+  GuiDrawGrayImage(s.x, s.y, s.image, segment < 6 ? palette::kWhite : 0xF800, 0x0000, s.orient);
 }
 
 // Every 5 positions between the segments a fine tick; the upper quarter of
@@ -89,13 +89,13 @@ void DrawScaleMark(int position) {
 void DrawLabel(std::uint8_t scale, int label) {
   static constexpr std::uint16_t kPlaces[kScaleLabels][2] = {{27, 133}, {33, 101}, {54, 71},   {79, 51},  {112, 45},
                                                              {144, 51}, {178, 71}, {189, 101}, {198, 133}};
-  kit::SetTextStyle(kFont6x12, kWhite, DeviceStatus.clipora.background_color);
+  kit::SetTextStyle(kFont6x12, palette::kWhite, DeviceStatus.clipora.background_color);
   GuiDrawString(kPlaces[label][0], kPlaces[label][1], ScaleLabel(scale, label));
 }
 
 void DrawUnitAndBar(std::uint8_t scale) {
-  GuiDrawGrayImage(108, 78, scale < 2 ? ClipUnitAmps : ClipUnitMilliamps, kWhite, 0x0000, 0);
-  LcdFillRect(110, 98, 20, 2, kWhite);
+  GuiDrawGrayImage(108, 78, scale < 2 ? ClipUnitAmps : ClipUnitMilliamps, palette::kWhite, 0x0000, 0);
+  LcdFillRect(110, 98, 20, 2, palette::kWhite);
 }
 
 void DrawNeedle(int position, std::uint16_t color) {

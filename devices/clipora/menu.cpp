@@ -10,6 +10,7 @@
 #include "gui/draw_state.h"
 #include "gui/fonts.h"
 #include "gui/images.h"
+#include "gui/palette.h"
 #include "gui/shapes.h"
 #include "gui/text.h"
 #include "runtime/key_codes.h"
@@ -19,7 +20,6 @@ namespace clipora {
 
 namespace {
 
-constexpr std::uint16_t kWhite = 0xFFFF;
 constexpr std::uint16_t kTitleBar = 0x4A49;
 constexpr std::uint16_t kFooter = 0x39E9;
 constexpr std::uint16_t kSelectedBand = 0x0400;
@@ -35,7 +35,7 @@ void DrawRow(int row) {
   const int top = 26 * row + 33;
   LcdFillRect(4, U16(top), 232, 20, band);
   LcdHLine(10, U16(26 * row + 55), 220, 0xC618);
-  kit::SetTextStyle(kFont8x16, selected ? kWhite : kLabelInk, band);
+  kit::SetTextStyle(kFont8x16, selected ? palette::kWhite : kLabelInk, band);
   GuiDrawState.HanziSize = 5;
   GuiDrawString(8, U16(top + 2), Text(kTextRows + row));
   if (row == kRowBeep) {
@@ -43,7 +43,7 @@ void DrawRow(int row) {
     return;
   }
   const RowValue value = MenuRowValue(row);
-  GuiDrawState.ForeColor = selected ? kWhite : kValueInk;
+  GuiDrawState.ForeColor = selected ? palette::kWhite : kValueInk;
   GuiDrawString(U16(240 - TextWidth(value.text) - 4), U16(top + 2), value.text);
 }
 
@@ -57,20 +57,20 @@ void DrawFooter() {
   static constexpr std::uint16_t kHintX[3] = {24, 114, 204};
   static constexpr std::uint16_t kArrowX[3] = {4, 84, 174};
   static constexpr std::uint8_t kArrowOrient[3] = {2, 5, 2};
-  kit::SetTextStyle(kFont8x16, kWhite, kFooter);
+  kit::SetTextStyle(kFont8x16, palette::kWhite, kFooter);
   for (int i = 0; i < 3; ++i) {
     GuiDrawString(kHintX[i], 298, Text(kTextQuit + i));
-    GuiDrawGrayImage(kArrowX[i], 298, ClipArrowIcon, kWhite, kFooter, kArrowOrient[i]);
+    GuiDrawGrayImage(kArrowX[i], 298, ClipArrowIcon, palette::kWhite, kFooter, kArrowOrient[i]);
   }
 }
 
 void Draw() {
   GuiDrawSliderThumb(0, 0, 240, 30, kTitleBar);
   const char* title = Text(kTextMenuTitle);
-  kit::SetTextStyle(kFont8x16, kWhite, kTitleBar);
+  kit::SetTextStyle(kFont8x16, palette::kWhite, kTitleBar);
   GuiDrawState.HanziSize = 5;
   GuiDrawString(U16((240 - TextWidth(title)) / 2), 7, title);
-  GuiDrawGrayImage(16, 7, ClipMenuIcon, kWhite, kTitleBar, 0);
+  GuiDrawGrayImage(16, 7, ClipMenuIcon, palette::kWhite, kTitleBar, 0);
   LcdFillRect(0, 30, 240, 260, 0x0000);
   DrawFooter();
   for (int row = 0; row < kMenuRows; ++row) DrawRow(row);

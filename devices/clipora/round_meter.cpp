@@ -9,6 +9,7 @@
 #include "devices/needle_tables/needle_tables.h"
 #include "gui/images.h"
 #include "gui/meters.h"
+#include "gui/palette.h"
 #include "gui/shapes.h"
 #include "runtime/lcd_target.h"
 
@@ -21,7 +22,6 @@ constexpr int kCy = 120;
 enum Radius { kTickOuter, kTickInner, kTip, kBase, kMarker };
 
 constexpr std::uint16_t kDisc = 0x0861;
-constexpr std::uint16_t kWhite = 0xFFFF;
 constexpr std::uint16_t kNeedleColor = 0xF800;
 constexpr std::uint16_t kNeedleDot = 0xC104;
 constexpr std::uint16_t kBezel = 0xBDF7;
@@ -83,7 +83,7 @@ void DrawTicks() {
       if (index % 30 == 0) continue;
       const Point outer = At(index, s.q, kTickOuter);
       const Point inner = At(index, s.q, kTickInner);
-      GuiDrawLineAA(U16(outer.x), U16(outer.y), U16(inner.x), U16(inner.y), kWhite);
+      GuiDrawLineAA(U16(outer.x), U16(outer.y), U16(inner.x), U16(inner.y), palette::kWhite);
     }
   }
 }
@@ -139,7 +139,7 @@ void DrawNumeral(int numeral) {
                                        {190, 67, ClipNumeral3},
                                        {188, 163, ClipNumeral4}};
   const Numeral& n = kNumerals[numeral];
-  GuiDrawGrayImage(n.x, n.y, n.image, kWhite, kDisc, 0);
+  GuiDrawGrayImage(n.x, n.y, n.image, palette::kWhite, kDisc, 0);
 }
 
 // Soft edges are drawn in the colour's saturated form, which for the dark

@@ -9,6 +9,7 @@
 #include "devices/common/text_style.h"
 #include "gui/draw_state.h"
 #include "gui/fonts.h"
+#include "gui/palette.h"
 #include "gui/shapes.h"
 #include "gui/text.h"
 #include "platform/random_source.h"
@@ -20,7 +21,6 @@ namespace clipora {
 
 namespace {
 
-constexpr std::uint16_t kWhite = 0xFFFF;
 constexpr std::uint16_t kBand = 0x4A69;
 
 void DrawBands() {
@@ -36,20 +36,20 @@ void DrawBands() {
 void Draw() {
   DrawBands();
   const char* title = Text(kTextTitle);
-  kit::SetTextStyle(kFont8x16, kWhite, kBand);
+  kit::SetTextStyle(kFont8x16, palette::kWhite, kBand);
   GuiDrawState.HanziSize = 5;
   GuiDrawString(static_cast<std::uint16_t>((240 - 8 * static_cast<int>(std::strlen(title))) / 2), 8, title);
   // The figures are fixed: this face shows the layout, not the readings.
-  DrawDigitImages(40, 100, "4.321V", kWhite, 0x0000);
-  DrawDigitImages(40, 150, "0.985A", kWhite, 0x0000);
+  DrawDigitImages(40, 100, "4.321V", palette::kWhite, 0x0000);
+  DrawDigitImages(40, 150, "0.985A", palette::kWhite, 0x0000);
   LcdHLine(35, 209, 170, 0x79E2);
   LcdHLine(35, 210, 170, 0xFBE4);
   LcdHLine(35, 211, 170, 0x79E2);
-  GuiDrawState.ForeColor = kWhite;
+  GuiDrawState.ForeColor = palette::kWhite;
   GuiDrawGradientLine(30, 30, 180, 1);
-  kit::SetTextStyle(kFont8x16, kWhite, kBand);
+  kit::SetTextStyle(kFont8x16, palette::kWhite, kBand);
   GuiDrawString(88, 40, "IN 15.2V");
-  kit::DrawSpeakerIcon(20, 230, {.tint = kWhite, .back = 0x0000, .cross = 0xC000});
+  kit::DrawSpeakerIcon(20, 230, {.tint = palette::kWhite, .back = 0x0000, .cross = 0xC000});
   DrawFooterIcons(296, kBand);
 }
 

@@ -15,6 +15,7 @@
 #include "gui/fonts.h"
 #include "gui/images.h"
 #include "gui/numbers.h"
+#include "gui/palette.h"
 #include "gui/shapes.h"
 #include "gui/text.h"
 #include "gui_assets/numbers_images.h"
@@ -27,7 +28,6 @@ namespace clipora {
 
 namespace {
 
-constexpr std::uint16_t kWhite = 0xFFFF;
 constexpr std::uint16_t kDemoMillivolts = 4000;
 constexpr std::uint16_t kDemoStep = 10;
 constexpr std::int16_t kDemoTemp = 26;
@@ -40,7 +40,7 @@ std::uint16_t Back() { return DeviceStatus.clipora.background_color; }
 void DrawClockWithColon() {
   char text[8];
   std::snprintf(text, sizeof text, "%02d:%02d", DeviceStatus.clock_hour.load(), DeviceStatus.clock_minute.load());
-  kit::SetTextStyle(kFont8x16, kWhite, 0x0000);
+  kit::SetTextStyle(kFont8x16, palette::kWhite, 0x0000);
   GuiDrawString(170, 4, text);
 }
 
@@ -53,9 +53,9 @@ void DrawSeparators() {
 void Draw() {
   const std::uint8_t scale = MeterScale();
   LcdFillRect(0, 0, 240, 320, 0x0000);
-  kit::DrawSpeakerIcon(222, 3, {.tint = kWhite, .back = 0x0000, .cross = 0xC100});
+  kit::DrawSpeakerIcon(222, 3, {.tint = palette::kWhite, .back = 0x0000, .cross = 0xC100});
   GuiDrawGrayImage(0, 3, ClipHeaderGlyph, 0x23E4, 0x0000, 0);
-  kit::SetTextStyle(kFont8x16, kWhite, Back());
+  kit::SetTextStyle(kFont8x16, palette::kWhite, Back());
   GuiDrawString(34, 4, "18.2V");
   DrawHalfMeter(scale);
   DrawSeparators();
@@ -73,10 +73,10 @@ void DrawReadings(std::uint16_t milliamps) {
   char text[16];
   GuiDrawState.BackColor = 0x0000;
   std::snprintf(text, sizeof text, "%4.3fV", kDemoMillivolts / 1000.0);
-  GuiDrawNumStrip20(2, 166, text, NumStrip20, kWhite);
+  GuiDrawNumStrip20(2, 166, text, NumStrip20, palette::kWhite);
   SimReadings.clipora.clip_temp = kDemoTemp;
   std::snprintf(text, sizeof text, "%2d^", SimReadings.clipora.clip_temp.load());
-  kit::SetTextStyle(kFont8x16, kWhite, Back());
+  kit::SetTextStyle(kFont8x16, palette::kWhite, Back());
   GuiDrawString(4, 24, text);
   std::snprintf(text, sizeof text, "%4.3fA", milliamps / 1000.0);
   GuiDrawState.BackColor = 0x0000;
@@ -120,7 +120,8 @@ int StandardScreen() {
   return kit::RunScreenLoop({.draw = Draw,
                              .ticks = kit::kTick100ms | kit::kTick200ms,
                              .refresh = Refresh,
-                             .clock = kit::ClockPlace{170, 4, kWhite, 0x0000, kit::ClockFormat::kBlinkingMinutes},
+                             .clock = kit::ClockPlace{170, 4, palette::kWhite, palette::kBlack,
+                                                      kit::ClockFormat::kBlinkingMinutes},
                              .handle_key = HandleKey,
                              .drain_keys_on_entry = true});
 }

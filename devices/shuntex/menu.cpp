@@ -8,6 +8,7 @@
 #include "devices/common/item_cursor.h"
 #include "devices/common/screen_loop.h"
 #include "devices/common/text_style.h"
+#include "devices/common/value_steps.h"
 #include "devices/shuntex/images.h"
 #include "devices/shuntex/texts.h"
 #include "gui/draw_state.h"
@@ -24,7 +25,6 @@ namespace shuntex {
 
 namespace {
 
-using palette::kWhite;
 
 enum Row { kRowLanguage, kRowBrightness, kRowBeep, kRowGui, kRowVersion, kRowReturn };
 constexpr int kRowCount = 6;
@@ -53,7 +53,7 @@ std::uint16_t ShownBrightness() {
 
 void DrawLanguages(std::uint16_t y) {
   const bool english = DeviceStatus.language == 0;
-  kit::SetTextStyle(kFont8x16, english ? kActiveLanguage : kOtherLanguage, kWhite);
+  kit::SetTextStyle(kFont8x16, english ? kActiveLanguage : kOtherLanguage, palette::kWhite);
   GuiDrawString(200, y, "English");
   // Past the right edge: the text ends after the characters that fit.
   GuiDrawState.ForeColor = english ? kOtherLanguage : kActiveLanguage;
@@ -85,9 +85,9 @@ ValueText RowValue(int row) {
 void DrawRow(int row) {
   const std::uint16_t y = RowY(row);
   // A shorter value must not leave the start of a longer one behind.
-  LcdFillRect(16, y, 304, 16, kWhite);
+  LcdFillRect(16, y, 304, 16, palette::kWhite);
   const bool selected = row == cursor.row;
-  kit::SetTextStyle(kFont8x16, selected ? palette::kRed : kInk, selected ? palette::kCyan : kWhite);
+  kit::SetTextStyle(kFont8x16, selected ? palette::kRed : kInk, selected ? palette::kCyan : palette::kWhite);
   GuiDrawState.HanziSize = 5;
   GuiDrawString(16, y, Text(kTextMenuRows + row));
   if (row == kRowLanguage) {
@@ -95,14 +95,14 @@ void DrawRow(int row) {
     return;
   }
   const ValueText value = RowValue(row);
-  kit::SetTextStyle(kFont8x16, kInk, kWhite);
+  kit::SetTextStyle(kFont8x16, kInk, palette::kWhite);
   GuiDrawString(static_cast<std::uint16_t>(320 - 8 * static_cast<int>(std::strlen(value.text)) - 16), y, value.text);
 }
 
 void Draw() {
-  LcdFillRect(0, 0, 320, 240, kWhite);
+  LcdFillRect(0, 0, 320, 240, palette::kWhite);
   GuiDrawColorImageOriented(4, 2, GearIcon, 0);
-  kit::SetTextStyle(kFont10x20, kInk, kWhite);
+  kit::SetTextStyle(kFont10x20, kInk, palette::kWhite);
   GuiDrawState.HanziSize = 12;
   GuiDrawString(40, 4, Text(kTextMenuTitle));
   LcdHLine(0, 29, 320, palette::kBlack);
@@ -134,12 +134,10 @@ int Change(bool up) {
       s.language = s.language != 0 ? 0 : 1;
       Draw();
       return kit::kStayOnScreen;
-    case kRowBrightness: {
-      const std::uint16_t b = ShownBrightness();
-      if (up && b < kMaxBrightness) s.lcd_brightness = static_cast<std::uint16_t>(b + 1);
-      if (!up && b > kMinBrightness) s.lcd_brightness = static_cast<std::uint16_t>(b - 1);
+    case kRowBrightness:
+      s.lcd_brightness =
+          static_cast<std::uint16_t>(kit::StepClamped(ShownBrightness(), up ? 1 : -1, kMinBrightness, kMaxBrightness));
       break;
-    }
     case kRowBeep: ToggleBeep(); break;
     case kRowGui: break;
     default: return kit::kStayOnScreen;
@@ -164,7 +162,7 @@ int HandleKey(std::uint8_t key) {
 int SettingsMenu() {
   return kit::RunScreenLoop({
       .draw = Draw,
-      .clock = kit::ClockPlace{240, 7, palette::kBlack, kWhite},
+      .clock = kit::ClockPlace{240, 7, palette::kBlack, palette::kWhite},
       .handle_key = HandleKey,
       // The long press that opened the menu keeps queueing hold codes and
       // then its release while the main screen's 1.5 s beep runs; taken

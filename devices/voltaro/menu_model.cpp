@@ -1,5 +1,6 @@
 #include "devices/voltaro/menu_model.h"
 
+#include "devices/common/value_steps.h"
 #include "runtime/device_init.h"
 #include "runtime/device_status.h"
 

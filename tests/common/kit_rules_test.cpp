@@ -9,6 +9,7 @@
 #include "devices/common/paired_text.h"
 #include "devices/common/regulation_indicator.h"
 #include "devices/common/screen_then_menu.h"
+#include "devices/common/value_steps.h"
 #include "runtime/device_status.h"
 
 namespace {
