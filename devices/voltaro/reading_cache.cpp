@@ -3,5 +3,6 @@
 namespace voltaro {
 
 kit::LastDrawn<SupplyReading> ReadingCache;
+kit::RegulationIndicator CcCvIndicator;
 
 }  // namespace voltaro

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "devices/common/last_drawn.h"
+#include "devices/common/regulation_indicator.h"
 
 namespace voltaro {
 
@@ -29,5 +30,9 @@ enum class SupplyReading : std::uint8_t {
 
 // One for the whole program; only the power-supply task thread uses it.
 extern kit::LastDrawn<SupplyReading> ReadingCache;
+
+// What the running screen last drew of the main output's regulation, drawn
+// against the current limit; forgotten as each screen starts.
+extern kit::RegulationIndicator CcCvIndicator;
 
 }  // namespace voltaro

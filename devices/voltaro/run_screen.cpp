@@ -1,7 +1,6 @@
 #include "devices/voltaro/run_screen.h"
 
 #include "devices/voltaro/reading_cache.h"
-#include "devices/voltaro/regulation_indicator.h"
 
 namespace voltaro {
 

@@ -7,7 +7,6 @@
 #include "devices/voltaro/images.h"
 #include "devices/voltaro/keys.h"
 #include "devices/voltaro/reading_cache.h"
-#include "devices/voltaro/regulation_indicator.h"
 #include "devices/voltaro/run_screen.h"
 #include "devices/voltaro/screens.h"
 #include "devices/voltaro/setpoints.h"
@@ -190,7 +189,7 @@ void Refresh(kit::Ticks) {
   if (ReadingCache.Changed(SupplyReading::kMainMilliamps, main.milliamps)) {
     GuiDrawNumStrip24(4, 187, Milli4(main.milliamps, "A").text, NumStrip24, 0xF800);
     UpdateCurrentNeedle(main.milliamps);
-    DrawRegulationIndicator(main.milliamps, {420, 60, 444, 62, 0x0000});
+    CcCvIndicator.Draw(main.milliamps, DeviceStatus.voltaro.supply_limit_ma, {420, 60, 444, 62, 0x0000});
   }
 }
 

@@ -5,7 +5,6 @@
 #include "devices/voltaro/images.h"
 #include "devices/voltaro/keys.h"
 #include "devices/voltaro/reading_cache.h"
-#include "devices/voltaro/regulation_indicator.h"
 #include "devices/voltaro/run_screen.h"
 #include "devices/voltaro/screens.h"
 #include "devices/voltaro/setpoints.h"
@@ -160,7 +159,7 @@ void RefreshReadings() {
   }
   if (ReadingCache.Changed(SupplyReading::kMainMilliamps, main.milliamps)) {
     GuiDrawNumStripUnit12(407, 188, Milli4(main.milliamps, "A").text, NumStripUnit12, 0xDEFB);
-    DrawRegulationIndicator(main.milliamps, {328, 5, 352, 7, 0x0000});
+    CcCvIndicator.Draw(main.milliamps, DeviceStatus.voltaro.supply_limit_ma, {328, 5, 352, 7, 0x0000});
   }
 }
 

@@ -4,7 +4,6 @@
 #include "devices/voltaro/images.h"
 #include "devices/voltaro/keys.h"
 #include "devices/voltaro/reading_cache.h"
-#include "devices/voltaro/regulation_indicator.h"
 #include "devices/voltaro/run_screen.h"
 #include "devices/voltaro/screens.h"
 #include "devices/voltaro/setpoints.h"
@@ -132,7 +131,7 @@ void Refresh(kit::Ticks) {
   DrawSmall(SupplyReading::kUsb1Millivolts, usb.millivolts, "V", 76, 0xF800);
   DrawSmall(SupplyReading::kUsb1Milliamps, usb.milliamps, "A", 164, 0x07E0);
   DrawSmall(SupplyReading::kUsb1Watts, usb.milliwatts, "W", 250, 0x421F);
-  DrawRegulationIndicator(main.milliamps, {280, 68, 280, 88, 0x0000});
+  CcCvIndicator.Draw(main.milliamps, DeviceStatus.voltaro.supply_limit_ma, {280, 68, 280, 88, 0x0000});
 }
 
 constexpr SupplyKeyRedraws kRedraws{

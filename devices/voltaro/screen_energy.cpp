@@ -1,7 +1,6 @@
 #include "devices/voltaro/draw.h"
 #include "devices/voltaro/images.h"
 #include "devices/voltaro/reading_cache.h"
-#include "devices/voltaro/regulation_indicator.h"
 #include "devices/voltaro/run_screen.h"
 #include "devices/voltaro/screens.h"
 #include "devices/voltaro/setpoints.h"
@@ -139,7 +138,7 @@ void Refresh(kit::Ticks) {
   if (!TakeSupplyTick()) return;
   SetTextStyle(kFont12x24, 0xFFFF, 0x0000);
   for (int i = 0; i < 3; ++i) RefreshPanel(Panels()[i]);
-  DrawRegulationIndicator(SimReadings.main_out.milliamps, {8, 300, 32, 302, kBar});
+  CcCvIndicator.Draw(SimReadings.main_out.milliamps, DeviceStatus.voltaro.supply_limit_ma, {8, 300, 32, 302, kBar});
 }
 
 void ClearCounters() {

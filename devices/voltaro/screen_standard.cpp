@@ -7,7 +7,6 @@
 #include "devices/voltaro/images.h"
 #include "devices/voltaro/keys.h"
 #include "devices/voltaro/reading_cache.h"
-#include "devices/voltaro/regulation_indicator.h"
 #include "devices/voltaro/run_screen.h"
 #include "devices/voltaro/screens.h"
 #include "devices/voltaro/setpoints.h"
@@ -164,7 +163,7 @@ void Refresh(kit::Ticks) {
   if (ReadingCache.Changed(SupplyReading::kMainMilliamps, main.milliamps)) {
     UpdateDialNeedle(main.milliamps, DeviceStatus.voltaro.supply_dial_range);
     GuiDrawNumStrip24(183, 144, Milli4(main.milliamps, "A").text, NumStrip24, 0xF800);
-    DrawRegulationIndicator(main.milliamps, {32, 28, 56, 30, 0x0000});
+    CcCvIndicator.Draw(main.milliamps, DeviceStatus.voltaro.supply_limit_ma, {32, 28, 56, 30, 0x0000});
     DrawBar(196, std::min<int>(main.milliamps, 6000) * 6 / 100, 0xF800);
   }
   if (ReadingCache.Changed(SupplyReading::kMainMillivolts, main.millivolts)) {

@@ -6,7 +6,6 @@
 #include "devices/voltaro/menu_model.h"
 #include "devices/voltaro/presets_model.h"
 #include "devices/voltaro/reading_cache.h"
-#include "devices/voltaro/regulation_indicator.h"
 #include "devices/voltaro/routines.h"
 #include "devices/voltaro/start_values.h"
 #include "devices/voltaro/trace.h"
