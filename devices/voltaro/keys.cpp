@@ -1,7 +1,7 @@
 #include "devices/voltaro/keys.h"
 
+#include "devices/common/screen_loop.h"
 #include "devices/voltaro/reading_cache.h"
-#include "devices/voltaro/run_screen.h"
 #include "devices/voltaro/setpoints.h"
 #include "runtime/device_init.h"
 #include "runtime/device_status.h"
@@ -76,7 +76,7 @@ int HandleSupplyKey(std::uint8_t key, const SupplyKeyRedraws& redraw) {
       break;
     default: break;
   }
-  return kStayOnScreen;
+  return kit::kStayOnScreen;
 }
 
 }  // namespace voltaro

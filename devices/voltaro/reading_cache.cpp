@@ -5,4 +5,9 @@ namespace voltaro {
 kit::LastDrawn<SupplyReading> ReadingCache;
 kit::RegulationIndicator CcCvIndicator;
 
+void ForgetDrawnReadings() {
+  ReadingCache.Forget();
+  CcCvIndicator.Forget();
+}
+
 }  // namespace voltaro

@@ -32,7 +32,11 @@ enum class SupplyReading : std::uint8_t {
 extern kit::LastDrawn<SupplyReading> ReadingCache;
 
 // What the running screen last drew of the main output's regulation, drawn
-// against the current limit; forgotten as each screen starts.
+// against the current limit.
 extern kit::RegulationIndicator CcCvIndicator;
+
+// Both forgotten as a screen is drawn whole, so that its first refresh
+// draws every reading.
+void ForgetDrawnReadings();
 
 }  // namespace voltaro

@@ -2,12 +2,12 @@
 #include <cstdio>
 
 #include "devices/needle_tables/needle_tables.h"
+#include "devices/common/screen_loop.h"
 #include "devices/voltaro/draw.h"
 #include "devices/voltaro/gauges.h"
 #include "devices/voltaro/images.h"
 #include "devices/voltaro/keys.h"
 #include "devices/voltaro/reading_cache.h"
-#include "devices/voltaro/run_screen.h"
 #include "devices/voltaro/screens.h"
 #include "devices/voltaro/setpoints.h"
 #include "devices/voltaro/texts.h"
@@ -143,6 +143,7 @@ void DrawLock() {
 }
 
 void Draw() {
+  ForgetDrawnReadings();
   WriteGaugeTablesB();
   GuiTileColorImage(0, 0, 480, 14, SupplyBandTile);
   LcdFillRect(0, 14, 480, 306, 0x0000);
@@ -203,7 +204,7 @@ constexpr SupplyKeyRedraws kRedraws{
 }  // namespace
 
 int CarModeScreen() {
-  return RunScreen({
+  return kit::RunScreenLoop({
       .draw = Draw,
       .refresh = Refresh,
       .clock = kit::ClockPlace{388, 24, 0x07FF, 0x0000},

@@ -2,10 +2,10 @@
 #include <cstring>
 
 #include "devices/voltaro/draw.h"
+#include "devices/common/screen_loop.h"
 #include "devices/voltaro/images.h"
 #include "devices/voltaro/keys.h"
 #include "devices/voltaro/reading_cache.h"
-#include "devices/voltaro/run_screen.h"
 #include "devices/voltaro/screens.h"
 #include "devices/voltaro/setpoints.h"
 #include "devices/voltaro/texts.h"
@@ -131,6 +131,7 @@ void DrawLockCaption() {
 }
 
 void Draw() {
+  ForgetDrawnReadings();
   LcdFillRect(0, 0, 480, 320, 0x0000);
   GuiDrawGrayImage(4, 1, SupplyCurveEmblem, 0x001F, 0x0000, 0);
   DrawGrid();
@@ -178,7 +179,7 @@ constexpr SupplyKeyRedraws kRedraws{
 }  // namespace
 
 int CurveScreen() {
-  return RunScreen({
+  return kit::RunScreenLoop({
       .draw = Draw,
       .ticks = kit::kTick100ms,
       .refresh = Refresh,

@@ -1,10 +1,10 @@
 #include <cstdio>
 
 #include "devices/voltaro/draw.h"
+#include "devices/common/screen_loop.h"
 #include "devices/voltaro/images.h"
 #include "devices/voltaro/keys.h"
 #include "devices/voltaro/reading_cache.h"
-#include "devices/voltaro/run_screen.h"
 #include "devices/voltaro/screens.h"
 #include "devices/voltaro/setpoints.h"
 #include "devices/voltaro/texts.h"
@@ -101,6 +101,7 @@ void DrawUnits() {
 }
 
 void Draw() {
+  ForgetDrawnReadings();
   DrawBands();
   DrawTitles();
   DrawSetVoltage();
@@ -144,7 +145,7 @@ constexpr SupplyKeyRedraws kRedraws{
 }  // namespace
 
 int DigitalScreen() {
-  return RunScreen({
+  return kit::RunScreenLoop({
       .draw = Draw,
       .refresh = Refresh,
       .clock = kit::ClockPlace{360, 8, 0x07FF, kBand},

@@ -1,7 +1,7 @@
 #include "devices/voltaro/draw.h"
+#include "devices/common/screen_loop.h"
 #include "devices/voltaro/images.h"
 #include "devices/voltaro/reading_cache.h"
-#include "devices/voltaro/run_screen.h"
 #include "devices/voltaro/screens.h"
 #include "devices/voltaro/setpoints.h"
 #include "devices/voltaro/texts.h"
@@ -98,6 +98,7 @@ void DrawSetValues() {
 }
 
 void Draw() {
+  ForgetDrawnReadings();
   LcdFillRect(0, 22, 480, 278, 0x0000);
   DrawTitleBand();
   for (int i = 0; i < 3; ++i) DrawPanel(Panels()[i]);
@@ -178,13 +179,13 @@ int HandleKey(std::uint8_t key) {
       break;
     default: break;
   }
-  return kStayOnScreen;
+  return kit::kStayOnScreen;
 }
 
 }  // namespace
 
 int EnergyScreen() {
-  return RunScreen({
+  return kit::RunScreenLoop({
       .draw = Draw,
       .refresh = Refresh,
       .clock = kit::ClockPlace{80, 302, 0xFFFF, kBar},

@@ -1,9 +1,10 @@
 #include <cstdio>
 
 #include "devices/voltaro/bitmaps.h"
+#include "devices/common/screen_loop.h"
 #include "devices/voltaro/draw.h"
 #include "devices/voltaro/presets_model.h"
-#include "devices/voltaro/run_screen.h"
+#include "devices/voltaro/reading_cache.h"
 #include "devices/voltaro/screens.h"
 #include "devices/voltaro/texts.h"
 #include "gui/draw_state.h"
@@ -106,6 +107,7 @@ void Draw() {
 }
 
 void Enter() {
+  ForgetDrawnReadings();
   PresetsState = SupplyPresetsState{};
   Draw();
 }
@@ -150,11 +152,11 @@ int HandleKey(std::uint8_t key) {
     case KEY_KNOB1_LEFT: editing ? StepField(-1) : MoveSelection(-1); break;
     default: break;
   }
-  return kStayOnScreen;
+  return kit::kStayOnScreen;
 }
 
 }  // namespace
 
-int PresetsScreen() { return RunScreen({.draw = Enter, .handle_key = HandleKey}); }
+int PresetsScreen() { return kit::RunScreenLoop({.draw = Enter, .handle_key = HandleKey}); }
 
 }  // namespace voltaro

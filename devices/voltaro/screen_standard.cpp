@@ -2,12 +2,12 @@
 #include <cstdio>
 
 #include "devices/needle_tables/needle_tables.h"
+#include "devices/common/screen_loop.h"
 #include "devices/voltaro/dial.h"
 #include "devices/voltaro/draw.h"
 #include "devices/voltaro/images.h"
 #include "devices/voltaro/keys.h"
 #include "devices/voltaro/reading_cache.h"
-#include "devices/voltaro/run_screen.h"
 #include "devices/voltaro/screens.h"
 #include "devices/voltaro/setpoints.h"
 #include "devices/voltaro/texts.h"
@@ -126,6 +126,7 @@ void DrawSetLimit() {
 }
 
 void Draw() {
+  ForgetDrawnReadings();
   WriteDialTablesA();
   DrawFrame();
   DrawDialTicks();
@@ -193,7 +194,7 @@ constexpr SupplyKeyRedraws kRedraws{
 }  // namespace
 
 int StandardScreen() {
-  return RunScreen({
+  return kit::RunScreenLoop({
       .draw = Draw,
       .refresh = Refresh,
       .clock = kit::ClockPlace{388, 24, 0x07FF, 0x0000},
