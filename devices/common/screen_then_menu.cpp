@@ -23,7 +23,9 @@ void RunScreenThenMenu(RoutineCursor& cursor, const ScreenThenMenu& sequence) {
     return;
   }
   cursor.step = kScreen;
-  cursor.last_result = sequence.menu();
+  const ScreenRoutine next =
+      sequence.after_screen != nullptr ? sequence.after_screen(cursor.last_result) : sequence.menu;
+  cursor.last_result = next();
 }
 
 }  // namespace kit
