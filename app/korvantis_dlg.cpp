@@ -179,17 +179,18 @@ void CKorvantisDlg::CreateNavigation() {
     button->show();
     return button;
   };
-  for (int index = 0; index < kPageCount; ++index) {
-    CNavButton* button = make_button(pages_[static_cast<std::size_t>(index)].nav, 25 * (index + 1));
+  for (int index = 0; index < PageCount(); ++index) {
+    const PageEntry& entry = pages_[static_cast<std::size_t>(index)];
+    CNavButton* button = make_button(entry.nav, 25 * (index + 1));
     // Transparent: the column's own colour shows, so the mark is not seen.
-    if (index == kCalidorPage) button->SetSelectedColor(Qt::transparent);
+    if (!entry.nav_highlight) button->SetSelectedColor(Qt::transparent);
     connect(button, &QAbstractButton::clicked, this, [this, index] { SelectPage(index); });
     button->setToolTip(QStringLiteral("Ctrl+%1").arg(index + 1));
-    nav_buttons_[static_cast<std::size_t>(index)] = button;
+    nav_buttons_.push_back(button);
   }
   CNavButton* exit = make_button(kExitButton, 292);
   connect(exit, &QAbstractButton::clicked, this, &CKorvantisDlg::OnExit);
-  nav_buttons_[kPageCount] = exit;
+  nav_buttons_.push_back(exit);
 }
 
 void CKorvantisDlg::CreateWindowMenu() {
@@ -216,14 +217,14 @@ void CKorvantisDlg::CreateShortcuts() {
     });
   }
   // Ctrl+1 to Ctrl+7 click the navigation buttons, top to bottom.
-  for (int index = 0; index < kPageCount; ++index) {
+  for (int index = 0; index < PageCount(); ++index) {
     auto* key = new QShortcut(QKeySequence(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_1 + index)), this);
     connect(key, &QShortcut::activated, this, [this, index] { nav_buttons_[static_cast<std::size_t>(index)]->click(); });
   }
 }
 
 CSAPrefsSubDlg* CKorvantisDlg::Page(int index) const {
-  if (index < 0 || index >= kPageCount) return nullptr;
+  if (index < 0 || index >= PageCount()) return nullptr;
   return pages_[static_cast<std::size_t>(index)].page;
 }
 
@@ -262,14 +263,14 @@ void CKorvantisDlg::ChainTabStops() {
 }
 
 void CKorvantisDlg::SelectPage(int index) {
-  for (int i = 0; i < kPageCount; ++i) nav_buttons_[static_cast<std::size_t>(i)]->SetSelected(i == index);
+  for (int i = 0; i < PageCount(); ++i) nav_buttons_[static_cast<std::size_t>(i)]->SetSelected(i == index);
   QCoreApplication::postEvent(this, new ShowPageEvent(index));
 }
 
 bool CKorvantisDlg::ShowPage(int index) {
   caption_bar_->SetTitle(QString());
   if (CSAPrefsSubDlg* shown = Page(current_page_)) shown->HideFromFrame();
-  if (index < 0 || index >= kPageCount) return false;
+  if (index < 0 || index >= PageCount()) return false;
   PageEntry& entry = pages_[static_cast<std::size_t>(index)];
   caption_bar_->SetTitle(QString::fromUtf8(entry.title));
   if (entry.page == nullptr) {

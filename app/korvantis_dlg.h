@@ -2,8 +2,8 @@
 
 #include <QDialog>
 #include <QRect>
-#include <array>
 #include <memory>
+#include <vector>
 
 #include "app/page_table.h"
 
@@ -72,12 +72,13 @@ class CKorvantisDlg : public QDialog {
   // Asks before the window closes during a firmware update; when the user
   // closes anyway, the update stops at its next page boundary. False: stay.
   bool ConfirmCloseDuringUpdate();
+  int PageCount() const { return static_cast<int>(pages_.size()); }
 
   PageTable pages_;
   int current_page_ = -1;
   QRect page_rect_;
   CSAPrefsStatic* caption_bar_ = nullptr;
-  std::array<CNavButton*, kPageCount + 1> nav_buttons_{};  // the pages', then exit
+  std::vector<CNavButton*> nav_buttons_;  // the pages', then exit
   QToolButton* update_button_ = nullptr;
   QToolButton* minimise_button_ = nullptr;
   QToolButton* close_button_ = nullptr;

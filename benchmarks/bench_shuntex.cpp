@@ -4,8 +4,7 @@
 // real task thread paced by a stepping presenter.
 #include <benchmark/benchmark.h>
 
-#include "devices/shuntex/main_screen.h"
-#include "devices/shuntex/settings_menu.h"
+#include "devices/shuntex/screens.h"
 #include "devices/shuntex/shuntex_profile.h"
 #include "platform/beeper.h"
 #include "platform/doubles/recording_beeper.h"

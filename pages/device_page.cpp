@@ -18,10 +18,12 @@
 
 #include "pages/accessible_texts.h"
 #include "pages/app_language.h"
+#include "pages/dialog_units.h"
 #include "pages/enter_presses_button.h"
 #include "pages/host_art.h"
 #include "pages/lcd_accessible.h"
 #include "pages/lcd_picture.h"
+#include "pages/page_colors.h"
 #include "pages/tra_button.h"
 #include "runtime/key_queue.h"
 
@@ -29,7 +31,6 @@ namespace {
 
 constexpr int kHoldPeriodMs = 500;
 constexpr int kWheelStep = 120;  // one notch of a common mouse wheel
-constexpr int kCliporaBodyImage = 174;
 
 std::atomic<CDevicePage*> running_task_page{nullptr};
 std::atomic<bool> stopping_task{false};
@@ -50,9 +51,11 @@ void PaintBumpEdge(QPainter& painter, const QRect& r, const QPalette& palette) {
   frame(r.adjusted(1, 1, -1, -1), dark, light);
 }
 
-// A frame given by its corners as (left, top)-(right, bottom), right and
-// bottom exclusive.
-QRect Corners(int left, int top, int right, int bottom) { return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)); }
+QColor ToQColor(const PageColour& c) { return QColor(c.red, c.green, c.blue); }
+
+QColor PageBackgroundColor(PageBackground background) {
+  return background == PageBackground::kDialog ? DialogPageColor() : WhitePageColor();
+}
 
 // What presses a key from the keyboard, or that a knob turns with the wheel.
 QString KeyToolTip(const PageKey& key) {
@@ -68,8 +71,8 @@ QString KeyToolTip(const PageKey& key) {
 
 }  // namespace
 
-CDevicePage::CDevicePage(DevicePageLayout layout, const DeviceProfile& profile, QWidget* parent)
-    : CSAPrefsSubDlg(layout.template_number, layout.background, parent),
+CDevicePage::CDevicePage(PageLayout layout, const DeviceProfile& profile, QWidget* parent)
+    : CSAPrefsSubDlg(layout.template_number, PageBackgroundColor(layout.background), parent),
       layout_(std::move(layout)),
       profile_(profile),
       lcd_(profile.lcd_width, profile.lcd_height),
@@ -84,6 +87,7 @@ CDevicePage::CDevicePage(DevicePageLayout layout, const DeviceProfile& profile, 
   hold_timer_.setInterval(kHoldPeriodMs);
   hold_timer_.setTimerType(Qt::PreciseTimer);
   connect(&hold_timer_, &QTimer::timeout, this, &CDevicePage::OnHoldTick);
+  if (layout_.bezel.image != 0) bezel_art_ = LoadHostArt(layout_.bezel.image);
   InstallDevicePageAccessibility();
   CreateKeys();
   CreateLcdMenu();
@@ -100,7 +104,7 @@ bool CDevicePage::StoppingTask() { return stopping_task.load(std::memory_order_a
 void CDevicePage::CreateKeys() {
   for (const PageKey& key : layout_.keys) {
     auto* button = new CTraButton(key.control_id, this);
-    button->setGeometry(key.rect);
+    button->setGeometry(ToQRect(key.rect));
     button->setText(QString::fromUtf8(key.caption));
     button->LoadImages(key.image, key.frame_width, key.frame_height);
     button->SetCursorResource(kHandCursorResource);
@@ -220,37 +224,25 @@ void CDevicePage::PaintLcdFrame(const QRegion& dirty) {
   for (const QRect& rect : dirty & lcd_rect()) {
     for (int top = rect.top(); top <= rect.bottom(); top += kRowsPerBlit) {
       const QRect part(rect.left(), top, rect.width(), std::min(kRowsPerBlit, rect.bottom() + 1 - top));
-      painter.drawImage(part, shown_frame_.image(), part.translated(-layout_.lcd_origin));
+      painter.drawImage(part, shown_frame_.image(), part.translated(-lcd_origin()));
     }
   }
 }
 
 void CDevicePage::PaintBezel(QPainter& painter) {
-  static const QColor kDarkSurround(32, 32, 32);
-  switch (layout_.bezel) {
-    case Bezel::kFramedLcd: {
-      painter.fillRect(Corners(20, 10, 500, 330), Qt::black);
-      const QRect frame = Corners(18, 8, 502, 332);
-      painter.setPen(QColor(128, 128, 128));
-      painter.drawLine(frame.topLeft(), frame.topRight());
-      painter.drawLine(frame.topLeft(), frame.bottomLeft());
-      painter.setPen(QColor(64, 64, 64));
-      painter.drawLine(frame.bottomLeft(), frame.bottomRight());
-      painter.drawLine(frame.topRight(), frame.bottomRight());
-      PaintBumpEdge(painter, Corners(10, 0, 510, 550), palette());
-      break;
-    }
-    case Bezel::kCliporaBody:
-    {
-      static const QImage body = LoadHostArt(kCliporaBodyImage);
-      painter.drawImage(QPoint(0, 0), body);
-      painter.fillRect(Corners(40, 60, 290, 390), kDarkSurround);
-      break;
-    }
-    case Bezel::kDarkSurround:
-      painter.fillRect(Corners(35, 35, 365, 285), kDarkSurround);
-      break;
+  const PageBezel& bezel = layout_.bezel;
+  if (!bezel_art_.isNull()) painter.drawImage(QPoint(0, 0), bezel_art_);
+  if (!bezel.window.Empty()) painter.fillRect(ToQRect(bezel.window), ToQColor(bezel.window_colour));
+  if (!bezel.frame.Empty()) {
+    const QRect frame = ToQRect(bezel.frame);
+    painter.setPen(ToQColor(bezel.frame_light));
+    painter.drawLine(frame.topLeft(), frame.topRight());
+    painter.drawLine(frame.topLeft(), frame.bottomLeft());
+    painter.setPen(ToQColor(bezel.frame_dark));
+    painter.drawLine(frame.bottomLeft(), frame.bottomRight());
+    painter.drawLine(frame.topRight(), frame.bottomRight());
   }
+  if (!bezel.bump_edge.Empty()) PaintBumpEdge(painter, ToQRect(bezel.bump_edge), palette());
 }
 
 void CDevicePage::PaintGroupFrames(QPainter& painter) {

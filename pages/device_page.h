@@ -5,7 +5,7 @@
 #include <functional>
 #include <vector>
 
-#include "pages/page_key.h"
+#include "devices/common/page_layout.h"
 #include "pages/sa_prefs_sub_dlg.h"
 #include "pages/shown_frame.h"
 #include "pages/ui_call_queue.h"
@@ -16,25 +16,6 @@
 class CTraButton;
 class QMenu;
 
-// The dark surround painted under the LCD on every repaint.
-enum class Bezel {
-  kFramedLcd,     // black LCD window, grey 3D frame and a raised bump edge
-  kCliporaBody,   // the instrument's body picture with a dark LCD window
-  kDarkSurround,  // a dark rectangle around a small LCD
-};
-
-struct DevicePageLayout {
-  int template_number = 0;
-  QColor background;
-  Bezel bezel = Bezel::kDarkSurround;
-  QPoint lcd_origin;
-  std::vector<PageKey> keys;
-  bool group_frames = false;
-  // A press that has posted its hold code ends without its click code. For
-  // an instrument whose long press opens a screen that the click leaves.
-  bool hold_replaces_click = false;
-};
-
 // An instrument page: its LCD painted 1:1 from the task's frames with the
 // key colour left transparent, image buttons that post key codes on click
 // and every 500 ms while held, and a device task that runs while the page
@@ -43,12 +24,13 @@ class CDevicePage : public CSAPrefsSubDlg {
   Q_OBJECT
 
  public:
-  CDevicePage(DevicePageLayout layout, const DeviceProfile& profile, QWidget* parent);
+  CDevicePage(PageLayout layout, const DeviceProfile& profile, QWidget* parent);
   ~CDevicePage() override;
 
   VirtualLcd& lcd() { return lcd_; }
   const DeviceProfile& profile() const { return profile_; }
-  QRect lcd_rect() const { return QRect(layout_.lcd_origin, QSize(lcd_.width(), lcd_.height())); }
+  QPoint lcd_origin() const { return QPoint(layout_.lcd_origin.x, layout_.lcd_origin.y); }
+  QRect lcd_rect() const { return QRect(lcd_origin(), QSize(lcd_.width(), lcd_.height())); }
   CTraButton* Key(int control_id) const;
   int held_control() const { return held_control_; }
   void PressFunctionKey(int number) override;
@@ -104,7 +86,8 @@ class CDevicePage : public CSAPrefsSubDlg {
   const PageKey* FindKnobPart(int knob, KnobPart part) const;
   CTraButton* FunctionKeyButton(int number) const;
 
-  DevicePageLayout layout_;
+  PageLayout layout_;
+  QImage bezel_art_;
   const DeviceProfile& profile_;
   VirtualLcd lcd_;
   UiCallQueue repaints_;

@@ -4,22 +4,12 @@
 #include <QShortcut>
 
 #include "pages/app_language.h"
-#include "pages/knob_keys.h"
-#include "pages/page_colors.h"
 #include "pages/tra_button.h"
 #include "runtime/key_codes.h"
 #include "runtime/key_queue.h"
 #include "runtime/sim_readings.h"
 
 namespace {
-
-DevicePageLayout CalidorLayout() {
-  DevicePageLayout layout{.template_number = 153, .background = DialogPageColor(), .bezel = Bezel::kFramedLcd,
-                          .lcd_origin = {20, 10}, .keys = {}};
-  AddFunctionKeyRow(layout.keys, {1017, 1018, 1019, 1020}, 176, false);
-  AddTwoKnobs(layout.keys, {1091, 1092, 1093}, {1094, 1095, 1096}, false);
-  return layout;
-}
 
 // The station's own codes (see the Calidor's screens).
 constexpr std::uint8_t kInStand = 30;
@@ -59,7 +49,7 @@ constexpr std::uint8_t kKnobLongCodes[2] = {KEY_KNOB1_LONG, KEY_KNOB2_LONG};
 std::span<const CalidorStationEvent> CalidorStationEvents() { return kStationEvents; }
 
 CDialogCalidor::CDialogCalidor(QWidget* parent, const DeviceProfile& profile)
-    : CDevicePage(CalidorLayout(), profile, parent) {
+    : CDevicePage(calidor::kInstrument.page_layout(), profile, parent) {
   static constexpr Qt::Key kFunctionKeys[4] = {Qt::Key_F1, Qt::Key_F2, Qt::Key_F3, Qt::Key_F4};
   static constexpr std::uint8_t kLongCodes[4] = {KEY_FUN1_LONG, KEY_FUN2_LONG, KEY_FUN3_LONG, KEY_FUN4_LONG};
   for (int i = 0; i < 4; ++i) {

@@ -6,7 +6,7 @@
 #include "pages/app_language.h"
 #include "pages/enter_presses_button.h"
 #include "bench/bench_commands.h"
-#include "pages/single_knob.h"
+#include "pages/dialog_units.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ constexpr int kBenchPollMs = 200;
 }  // namespace
 
 CDialogCorvane::CDialogCorvane(QWidget* parent, const DeviceProfile& profile)
-    : CDevicePage(SingleKnobLayout(189, {1088, 1089, 1090}), profile, parent) {
+    : CDevicePage(corvane::kInstrument.page_layout(), profile, parent) {
   int y = DialogY(130);
   for (const BenchButton& b : kBenchButtons) {
     auto* button = new QPushButton(QString::fromLatin1(b.text), this);

@@ -3,10 +3,10 @@
 #include <QLabel>
 #include <QRadioButton>
 
-#include "pages/single_knob.h"
+#include "pages/dialog_units.h"
 
 CDialogShuntex::CDialogShuntex(QWidget* parent, const DeviceProfile& profile)
-    : CDevicePage(SingleKnobLayout(188, {1082, 1085, 1086}), profile, parent) {
+    : CDevicePage(shuntex::kInstrument.page_layout(), profile, parent) {
   static constexpr int kRadios[] = {1079, 1080, 1081};
   static constexpr int kLabels[] = {1076, 1077, 1078};
   for (int i = 0; i < 3; ++i) {

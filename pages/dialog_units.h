@@ -2,14 +2,8 @@
 
 #include <QRect>
 
-// The host windows are laid out in dialog units of the 8-point dialog font at
-// 120 dpi: 1.75 px per horizontal unit, 2 px per vertical unit. Edges are
-// converted separately and rounded, so neighbouring controls stay flush.
-constexpr int DialogX(int units) { return (units * 7 + 2) / 4; }
-constexpr int DialogY(int units) { return units * 2; }
+#include "devices/common/page_layout.h"
 
-inline QRect DialogRect(int x, int y, int width, int height) {
-  const int left = DialogX(x);
-  const int top = DialogY(y);
-  return QRect(left, top, DialogX(x + width) - left, DialogY(y + height) - top);
-}
+inline QRect ToQRect(const PageRect& r) { return QRect(r.left, r.top, r.width, r.height); }
+
+inline QRect DialogRect(int x, int y, int width, int height) { return ToQRect(DialogUnitsRect(x, y, width, height)); }

@@ -3,18 +3,9 @@
 #include <QLabel>
 #include <QRadioButton>
 
-#include "pages/knob_keys.h"
-#include "pages/page_colors.h"
+#include "pages/dialog_units.h"
 
 namespace {
-
-DevicePageLayout VoltaroLayout() {
-  DevicePageLayout layout{.template_number = 154, .background = WhitePageColor(), .bezel = Bezel::kFramedLcd,
-                          .lcd_origin = {20, 10}, .keys = {}};
-  AddFunctionKeyRow(layout.keys, {1058, 1059, 1060, 1061}, 171, true);
-  AddTwoKnobs(layout.keys, {1065, 1064, 1066}, {1068, 1067, 1069}, true);
-  return layout;
-}
 
 struct OutputChoice {
   int radio;
@@ -26,7 +17,7 @@ constexpr OutputChoice kOutputChoices[] = {{1070, 1073, "Main.V"}, {1071, 1054, 
 }  // namespace
 
 CDialogVoltaro::CDialogVoltaro(QWidget* parent, const DeviceProfile& profile)
-    : CDevicePage(VoltaroLayout(), profile, parent) {
+    : CDevicePage(voltaro::kInstrument.page_layout(), profile, parent) {
   int y = 20;
   for (const OutputChoice& choice : kOutputChoices) {
     auto* radio = new QRadioButton(this);

@@ -1,8 +1,9 @@
 #include "devices/calidor/calidor_profile.h"
 
-#include "devices/calidor/calidor_screens.h"
 #include "devices/calidor/screen_state.h"
-#include "devices/calidor/station_start.h"
+#include "devices/calidor/screens.h"
+#include "devices/calidor/start_values.h"
+#include "devices/common/page_keys.h"
 #include "devices/common/screen_then_menu.h"
 #include "runtime/device_status.h"
 #include "runtime/sim_readings.h"
@@ -38,9 +39,37 @@ const DeviceProfile& CalidorProfile() {
       .lcd_height = 320,
       .runs_device_init = false,
       .leave_request = &calidor::calidor_leave_request,
-      .set_start_values = calidor::SetStationStartValues,
+      .set_start_values = calidor::SetStartValues,
       .run_next_routine = calidor::RunNextRoutine,
       .reset_state = calidor::ResetScreenState,
   };
   return profile;
 }
+
+namespace calidor {
+namespace {
+
+// No hold codes: the station's long presses come from the keyboard.
+PageLayout PageLayoutOf() {
+  PageLayout layout{.template_number = 153,
+                    .background = PageBackground::kDialog,
+                    .bezel = kit::FramedLcdBezel(),
+                    .lcd_origin = {20, 10}};
+  kit::AddFunctionKeyRow(layout.keys, {1017, 1018, 1019, 1020}, 176, false);
+  kit::AddTwoKnobs(layout.keys, {1091, 1092, 1093}, {1094, 1095, 1096}, false);
+  return layout;
+}
+
+}  // namespace
+
+const Instrument kInstrument{
+    .render_name = "calidor",
+    .page_title = "Calidor",
+    .nav = {1006, 147, "Calidor", "热风焊枪"},
+    .nav_highlight = false,
+    .profile = CalidorProfile,
+    .page_layout = PageLayoutOf,
+    .select_screen = nullptr,
+};
+
+}  // namespace calidor

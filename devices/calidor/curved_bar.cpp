@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "devices/calidor/calidor_images.h"
+#include "devices/calidor/images.h"
 #include "gui/images.h"
 #include "gui/palette.h"
 

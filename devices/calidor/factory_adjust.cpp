@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "devices/common/large_menu.h"
+#include "devices/common/value_steps.h"
 #include "runtime/device_status.h"
 #include "runtime/sim_readings.h"
 

@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "devices/calidor/calidor_images.h"
 #include "devices/calidor/field_text.h"
+#include "devices/calidor/images.h"
 #include "devices/common/text_style.h"
 #include "gui/draw_state.h"
 #include "gui/fonts.h"

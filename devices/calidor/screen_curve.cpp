@@ -1,12 +1,12 @@
 #include <array>
 #include <cstdio>
 
-#include "devices/calidor/calidor_images.h"
-#include "devices/calidor/calidor_screens.h"
-#include "devices/calidor/calidor_texts.h"
 #include "devices/calidor/field_text.h"
+#include "devices/calidor/images.h"
 #include "devices/calidor/main_screen_keys.h"
 #include "devices/calidor/screen_state.h"
+#include "devices/calidor/screens.h"
+#include "devices/calidor/texts.h"
 #include "devices/common/clock.h"
 #include "devices/common/screen_loop.h"
 #include "devices/common/speaker_icon.h"
@@ -157,11 +157,11 @@ void Draw() {
   DrawScales();
   kit::SetTextStyle(kFont8x16, kLabel, palette::kBlack);
   GuiDrawState.HanziSize = 5;
-  GuiDrawString(4, 278, CalidorText(kTextTempSet));
-  GuiDrawString(144, 278, CalidorText(kTextExtTck));
-  GuiDrawString(294, 278, CalidorText(kTextAirSet));
+  GuiDrawString(4, 278, Text(kTextTempSet));
+  GuiDrawString(144, 278, Text(kTextExtTck));
+  GuiDrawString(294, 278, Text(kTextAirSet));
   kit::SetTextStyle(kFont8x16, palette::kBlack, kBand);
-  GuiDrawString(400, 301, CalidorText(kTextConfigHint));
+  GuiDrawString(400, 301, Text(kTextConfigHint));
   kit::DrawSpeakerIcon(456, 4, {0xEF5D, kBand, 0xC600});
   DrawPresets();
   DrawSetTemp();

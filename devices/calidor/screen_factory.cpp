@@ -1,9 +1,9 @@
 #include <cstdio>
 #include <cstring>
 
-#include "devices/calidor/calidor_screens.h"
-#include "devices/calidor/calidor_texts.h"
 #include "devices/calidor/factory_adjust.h"
+#include "devices/calidor/screens.h"
+#include "devices/calidor/texts.h"
 #include "devices/common/screen_loop.h"
 #include "devices/common/text_style.h"
 #include "gui/fonts.h"
@@ -24,7 +24,7 @@ std::uint16_t RowY(int row) { return U16(150 + 30 * row); }
 
 constexpr std::uint16_t kAdjustInk = 0x27E4;
 
-void Text(std::uint16_t x, std::uint16_t y, const char* text, std::uint16_t ink, std::uint8_t font = kFont8x16) {
+void PutText(std::uint16_t x, std::uint16_t y, const char* text, std::uint16_t ink, std::uint8_t font = kFont8x16) {
   kit::SetTextStyle(font, ink, palette::kBlack);
   GuiDrawString(x, y, text);
 }
@@ -33,7 +33,7 @@ void Text(std::uint16_t x, std::uint16_t y, const char* text, std::uint16_t ink,
 void Value(std::uint16_t x, int row, int value, std::uint16_t ink) {
   char text[16];
   std::snprintf(text, sizeof text, row == kRowMains ? "%3dV" : "%3dC", value);
-  Text(x, RowY(row), text, ink);
+  PutText(x, RowY(row), text, ink);
 }
 
 void DrawCodes() {
@@ -41,7 +41,7 @@ void DrawCodes() {
   char text[8];
   for (int i = 0; i < 2; ++i) {
     std::snprintf(text, sizeof text, "%02d", Factory.code[i]);
-    Text(U16(200 + 100 * i), 80, text, ink);
+    PutText(U16(200 + 100 * i), 80, text, ink);
   }
 }
 
@@ -65,26 +65,26 @@ void DrawLiveColumns() {
 // Messages differ in length: the line is cleared before each.
 void ShowMessage(int id, std::uint16_t ink) {
   LcdFillRect(24, 258, 456, 16, palette::kBlack);
-  Text(24, 258, CalidorText(id), ink);
+  PutText(24, 258, Text(id), ink);
   StartMessage();
 }
 
 void Draw() {
   EnterFactory(TakeRawReadings());
   LcdFillRect(0, 0, 480, 320, palette::kBlack);
-  const char* title = CalidorText(kTextFactoryTitle);
-  Text(U16((480 - 12 * static_cast<int>(std::strlen(title))) / 2), 20, title, palette::kRed, kFont12x24);
+  const char* title = Text(kTextFactoryTitle);
+  PutText(U16((480 - 12 * static_cast<int>(std::strlen(title))) / 2), 20, title, palette::kRed, kFont12x24);
   LcdFillRect(80, 48, 320, 2, 0x0010);
   LcdFillRect(80, 50, 320, 2, palette::kCharcoal);
-  Text(30, 80, CalidorText(kTextAccessCode), palette::kYellow);
+  PutText(30, 80, Text(kTextAccessCode), palette::kYellow);
   DrawCodes();
   for (int row = 0; row < kFactoryRows; ++row)
-    Text(30, RowY(row), CalidorText(kTextFactoryRows + row), palette::kWhite);
-  Text(200, 120, CalidorText(kTextRawHead), palette::kWhite);
-  Text(300, 120, CalidorText(kTextAdjustHead), palette::kWhite);
-  Text(400, 120, CalidorText(kTextDisplayHead), palette::kWhite);
-  Text(20, 290, CalidorText(kTextSave), palette::kCyan, kFont12x24);
-  Text(412, 290, CalidorText(kTextExit), palette::kCyan, kFont12x24);
+    PutText(30, RowY(row), Text(kTextFactoryRows + row), palette::kWhite);
+  PutText(200, 120, Text(kTextRawHead), palette::kWhite);
+  PutText(300, 120, Text(kTextAdjustHead), palette::kWhite);
+  PutText(400, 120, Text(kTextDisplayHead), palette::kWhite);
+  PutText(20, 290, Text(kTextSave), palette::kCyan, kFont12x24);
+  PutText(412, 290, Text(kTextExit), palette::kCyan, kFont12x24);
   for (int row = 0; row < kFactoryRows; ++row) DrawAdjust(row);
   DrawLiveColumns();
 }

@@ -1,9 +1,9 @@
 #include <cstdio>
 
-#include "devices/calidor/calidor_images.h"
-#include "devices/calidor/calidor_screens.h"
-#include "devices/calidor/calidor_texts.h"
+#include "devices/calidor/images.h"
 #include "devices/calidor/main_screen_keys.h"
+#include "devices/calidor/screens.h"
+#include "devices/calidor/texts.h"
 #include "devices/common/screen_loop.h"
 #include "devices/common/text_style.h"
 #include "gui/draw_state.h"
@@ -37,7 +37,7 @@ void DrawBanner() {
   GuiDrawColorImageRecolor(102, 22, CalidorPowerEmblem, 4, 0, kBanner);
   kit::SetTextStyle(kFont12x24, palette::kBlack, kBanner);
   GuiDrawState.HanziSize = 16;
-  GuiDrawString(190, 30, CalidorText(kTextPowerOffTitle));
+  GuiDrawString(190, 30, Text(kTextPowerOffTitle));
 }
 
 void Draw() {
@@ -47,11 +47,11 @@ void Draw() {
   GuiDrawGrayImage(82, 230, CalidorWarning, palette::kYellow, palette::kBlack, 2);
   kit::SetTextStyle(kFont12x24, palette::kRed, palette::kBlack);
   GuiDrawState.HanziSize = 16;
-  GuiDrawString(140, 250, CalidorText(kTextPowerOffMessage));
+  GuiDrawString(140, 250, Text(kTextPowerOffMessage));
   kit::SetTextStyle(kFont8x16, palette::kCyan, palette::kBlack);
   GuiDrawState.HanziSize = 5;
-  GuiDrawString(80, 110, CalidorText(kTextCurrentTemp));
-  GuiDrawString(300, 110, CalidorText(kTextTargetTemp));
+  GuiDrawString(80, 110, Text(kTextCurrentTemp));
+  GuiDrawString(300, 110, Text(kTextTargetTemp));
   GuiDrawGrayImage(252, 160, CalidorBlinkC, 0x27E4, palette::kBlack, 0);
   GuiDrawState.BackColor = palette::kBlack;
   GuiDrawBigNum45(320, 140, "75C", palette::kWhite);

@@ -1,11 +1,11 @@
 #include <cstdio>
 
-#include "devices/calidor/calidor_images.h"
-#include "devices/calidor/calidor_screens.h"
-#include "devices/calidor/calidor_texts.h"
 #include "devices/calidor/field_text.h"
+#include "devices/calidor/images.h"
 #include "devices/calidor/main_screen_keys.h"
 #include "devices/calidor/screen_state.h"
+#include "devices/calidor/screens.h"
+#include "devices/calidor/texts.h"
 #include "devices/common/clock.h"
 #include "devices/common/screen_loop.h"
 #include "devices/common/speaker_icon.h"
@@ -93,12 +93,12 @@ void DrawFrame() {
   LcdFillRect(0, 282, 480, 38, kBand);
   kit::SetTextStyle(kFont8x16, palette::kWhite, kBand);
   GuiDrawState.HanziSize = 5;
-  GuiDrawString(40, 12, CalidorText(kTextSimpleTitle));
+  GuiDrawString(40, 12, Text(kTextSimpleTitle));
   kit::DrawSpeakerIcon(454, 12, {palette::kWhite, kBand, palette::kDarkRed});
   kit::SetTextStyle(kFont8x16, 0xC610, kBand);
-  GuiDrawString(400, 294, CalidorText(kTextConfigHint));
+  GuiDrawString(400, 294, Text(kTextConfigHint));
   kit::SetTextStyle(kFont8x16, kLabel, palette::kBlack);
-  GuiDrawString(260, 184, CalidorText(kTextExtTck));
+  GuiDrawString(260, 184, Text(kTextExtTck));
   GuiDrawGrayImage(360, 184, CalidorArrow, 0xC620, palette::kBlack, 0);
   for (int i = 0; i < kCalidorPresetCount; ++i) {
     const std::uint16_t x = U16(14 + 120 * i);
@@ -116,8 +116,8 @@ void DrawFrame() {
   LcdFillRect(16, 180, 144, 88, kBox);
   kit::SetTextStyle(kFont12x24, kLabel, kBox);
   GuiDrawState.HanziSize = 16;
-  GuiDrawString(38, 68, CalidorText(kTextSimpleTempSet));
-  GuiDrawString(DeviceStatus.language == 0 ? 42 : 38, 188, CalidorText(kTextSimpleFanSet));
+  GuiDrawString(38, 68, Text(kTextSimpleTempSet));
+  GuiDrawString(DeviceStatus.language == 0 ? 42 : 38, 188, Text(kTextSimpleFanSet));
   GuiDrawCircleQuadrant(14, 19, 9, 0x8110, 1);
   GuiDrawCircleQuadrant(14, 19, 8, 0xF91F, 1);
   GuiFillCircle(14, 19, 6, palette::kBlack);

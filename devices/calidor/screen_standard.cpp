@@ -1,12 +1,12 @@
 #include <cstdio>
 
-#include "devices/calidor/calidor_images.h"
-#include "devices/calidor/calidor_screens.h"
-#include "devices/calidor/calidor_texts.h"
 #include "devices/calidor/curved_bar.h"
 #include "devices/calidor/field_text.h"
+#include "devices/calidor/images.h"
 #include "devices/calidor/main_screen_keys.h"
 #include "devices/calidor/screen_state.h"
+#include "devices/calidor/screens.h"
+#include "devices/calidor/texts.h"
 #include "devices/common/clock.h"
 #include "devices/common/screen_loop.h"
 #include "devices/common/speaker_icon.h"
@@ -135,8 +135,8 @@ void DrawFooter() {
   LcdFillRect(0, 300, 480, 20, kBottomBar);
   kit::SetTextStyle(kFont8x16, palette::kBlack, kFooter);
   GuiDrawState.HanziSize = 5;
-  GuiDrawString(16, 280, CalidorText(kTextTempSet));
-  GuiDrawString(400, 280, CalidorText(kTextExtTck));
+  GuiDrawString(16, 280, Text(kTextTempSet));
+  GuiDrawString(400, 280, Text(kTextExtTck));
   GuiDrawGrayImage(90, 280, CalidorArrow, 0xC620, kFooter, 0);
   GuiDrawGrayImage(374, 280, CalidorArrow, 0x0638, kFooter, 2);
 }
@@ -177,7 +177,7 @@ void Draw() {
   DrawStandIcon();
   kit::SetTextStyle(kFont8x16, 0xC610, kBottomBar);
   GuiDrawState.HanziSize = 5;
-  GuiDrawString(400, 302, CalidorText(kTextConfigHint));
+  GuiDrawString(400, 302, Text(kTextConfigHint));
   GuiDrawState.ForeColor = 0xC610;
   GuiDrawGradientLine(200, 198, 80, 0);
   GuiDrawGradientLine(160, 199, 160, 0);

@@ -1,6 +1,6 @@
 #include "devices/clipora/digit_images.h"
 
-#include "devices/clipora/clip_images.h"
+#include "devices/clipora/images.h"
 #include "gui/images.h"
 
 namespace clipora {

@@ -4,7 +4,7 @@
 
 namespace clipora {
 
-// The Standart screen's half-circle current meter, centred on (120, 138),
+// The Standard screen's half-circle current meter, centred on (120, 138),
 // drawn from the power-clip needle tables. The needle remembers the current
 // it was drawn at so that it can be erased.
 
@@ -15,5 +15,7 @@ void DrawHalfMeter(std::uint8_t scale);
 void MoveHalfMeterNeedle(std::uint16_t milliamps, std::uint8_t scale);
 // The current the needle was last drawn at.
 std::uint16_t HalfMeterNeedleValue();
+// Back to program start, without drawing.
+void ForgetHalfMeterNeedle();
 
 }  // namespace clipora

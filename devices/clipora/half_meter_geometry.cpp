@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "devices/clipora/clip_choices.h"
+#include "devices/clipora/choices.h"
 
 namespace clipora {
 

@@ -4,7 +4,7 @@
 
 namespace clipora {
 
-// Where the Standart screen's half-circle meter points for a current: the
+// Where the Standard screen's half-circle meter points for a current: the
 // needle table entry (0 level, 80 straight up) and the half it lies in.
 struct HalfMeterPosition {
   int index;

@@ -90,10 +90,4 @@ void MenuItemStep(ItemCursor& cursor, const MenuNavigation& navigation);
 bool MenuCursorDown(ItemCursor& cursor, const MenuNavigation& navigation);
 bool MenuCursorUp(ItemCursor& cursor);
 
-// Value steps the rows share, direction +1 or -1. Clamped: up only while
-// below `high`, down only while above `low`; otherwise the value stays.
-int StepClamped(int value, int direction, int low, int high);
-// Cyclic: up from `high` (or beyond) to `low`, down from `low` to `high`.
-int StepCyclic(int value, int direction, int low, int high);
-
 }  // namespace kit

@@ -4,7 +4,6 @@
 #include "runtime/key_codes.h"
 #include "runtime/key_queue.h"
 #include "runtime/lcd_target.h"
-#include "runtime/sim_readings.h"
 #include "runtime/task_flags.h"
 #include "runtime/task_wake.h"
 
@@ -36,7 +35,6 @@ Ticks TakeTicks(std::uint8_t wanted) noexcept {
   if (Take(wanted, kTick200ms, s.tick_200ms)) taken |= kTick200ms;
   if (Take(wanted, kTick500ms, s.tick_500ms)) taken |= kTick500ms;
   if (Take(wanted, kTickSecond, s.second_changed)) taken |= kTickSecond;
-  if (Take(wanted, kTickSupply100ms, SimReadings.supply_tick_100ms)) taken |= kTickSupply100ms;
   return {taken};
 }
 

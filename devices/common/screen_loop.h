@@ -14,8 +14,7 @@ enum Tick : std::uint8_t {
   kTick100ms = 1 << 1,
   kTick200ms = 1 << 2,
   kTick500ms = 1 << 3,
-  kTickSecond = 1 << 4,        // the clock's second changed
-  kTickSupply100ms = 1 << 5,   // the power supply's own 100 ms flag
+  kTickSecond = 1 << 4,  // the clock's second changed
 };
 
 // The flags one turn took. One second flag serves every per-second job of

@@ -1,6 +1,7 @@
 #include "devices/corvane/corvane_profile.h"
 
-#include "devices/corvane/port_monitor.h"
+#include "devices/common/page_keys.h"
+#include "devices/corvane/screens.h"
 #include "runtime/device_status.h"
 #include "runtime/shown_screen.h"
 
@@ -16,7 +17,7 @@ void SetStartValues() {
 // The monitor returns only when the task is stopped or restarted.
 void RunNextRoutine(RoutineCursor& cursor) {
   ShowingScreen(0);
-  cursor.last_result = PortMonitor();
+  cursor.last_result = PortMonitorScreen();
 }
 
 }  // namespace
@@ -34,3 +35,22 @@ const DeviceProfile& CorvaneProfile() {
   };
   return profile;
 }
+
+namespace corvane {
+namespace {
+
+PageLayout PageLayoutOf() { return kit::SingleKnobLayout(189, {1088, 1089, 1090}); }
+
+}  // namespace
+
+const Instrument kInstrument{
+    .render_name = "corvane",
+    .page_title = "Corvane",
+    .nav = {1008, 145, "Corvane", "Corvane"},
+    .nav_highlight = true,
+    .profile = CorvaneProfile,
+    .page_layout = PageLayoutOf,
+    .select_screen = nullptr,
+};
+
+}  // namespace corvane

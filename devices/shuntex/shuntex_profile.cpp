@@ -2,9 +2,9 @@
 
 #include <utility>
 
+#include "devices/common/page_keys.h"
 #include "devices/common/screen_then_menu.h"
-#include "devices/shuntex/main_screen.h"
-#include "devices/shuntex/settings_menu.h"
+#include "devices/shuntex/screens.h"
 #include "runtime/device_status.h"
 #include "runtime/shown_screen.h"
 
@@ -32,6 +32,9 @@ void RunNextRoutine(RoutineCursor& cursor) {
   kit::RunScreenThenMenu(cursor, {.screens = kScreens, .menu = SettingsMenu});
 }
 
+// Screen 1 opens the settings menu first, any other the main screen.
+void SelectScreen(int screen) { menu_first = screen == 1; }
+
 void ResetScreenState() {
   ResetMainScreenState();
   ResetSettingsMenuState();
@@ -55,4 +58,21 @@ const DeviceProfile& ShuntexProfile() {
   return profile;
 }
 
-void SelectShuntexScreen(int screen) { shuntex::menu_first = screen == 1; }
+namespace shuntex {
+namespace {
+
+PageLayout PageLayoutOf() { return kit::SingleKnobLayout(188, {1082, 1085, 1086}); }
+
+}  // namespace
+
+const Instrument kInstrument{
+    .render_name = "shuntex",
+    .page_title = "Shuntex",
+    .nav = {1007, 149, "Shuntex", "Shuntex"},
+    .nav_highlight = true,
+    .profile = ShuntexProfile,
+    .page_layout = PageLayoutOf,
+    .select_screen = SelectScreen,
+};
+
+}  // namespace shuntex

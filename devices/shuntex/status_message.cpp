@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "devices/common/text_style.h"
-#include "devices/shuntex/shuntex_texts.h"
+#include "devices/shuntex/texts.h"
 #include "gui/draw_state.h"
 #include "gui/fonts.h"
 #include "gui/palette.h"
@@ -31,7 +31,7 @@ MessageState state;
 // an ASCII letter or half a Chinese character.
 void DrawMessage() {
   if (state.message > kMessageMinCurrent) return;
-  const char* text = ShuntexText(kTextMessages + int{state.message});
+  const char* text = Text(kTextMessages + int{state.message});
   const int x = kAreaX + (kAreaWidth - 8 * static_cast<int>(std::strlen(text))) / 2;
   kit::SetTextStyle(kFont8x16, palette::kOrangeRed, kFooter);
   GuiDrawState.HanziSize = 5;

@@ -1,6 +1,6 @@
 #include "devices/solvane/channel.h"
 
-#include "devices/solvane/station_texts.h"
+#include "devices/solvane/texts.h"
 #include "runtime/device_status.h"
 #include "runtime/sim_readings.h"
 
@@ -26,7 +26,7 @@ int PresetIndex(const Channel& channel) {
 
 const char* StateText(std::int32_t state) {
   if (state < 0 || state >= kStateCount) return "";
-  return StationText(kTextStates + static_cast<int>(state));
+  return Text(kTextStates + static_cast<int>(state));
 }
 
 bool ShowsFault(std::int32_t state) { return state <= kStateFault || state >= kStateCount; }

@@ -1,6 +1,6 @@
 #include "devices/solvane/cone_gauge.h"
 
-#include "devices/solvane/station_draw.h"
+#include "devices/solvane/draw.h"
 #include "gui/palette.h"
 #include "gui/tint.h"
 #include "runtime/lcd_target.h"

@@ -6,17 +6,17 @@
 #include "devices/common/screen_loop.h"
 #include "devices/solvane/channel.h"
 #include "devices/solvane/channel_one_keys.h"
+#include "devices/solvane/draw.h"
 #include "devices/solvane/dual_status.h"
+#include "devices/solvane/frame.h"
 #include "devices/solvane/idle_saver.h"
+#include "devices/solvane/images.h"
 #include "devices/solvane/pill_slider.h"
 #include "devices/solvane/screens.h"
 #include "devices/solvane/setpoint_rules.h"
-#include "devices/solvane/station_draw.h"
-#include "devices/solvane/station_frame.h"
 #include "gui/fonts.h"
 #include "gui/images.h"
 #include "gui/palette.h"
-#include "gui_assets/solvane_images.h"
 #include "runtime/device_init.h"
 #include "runtime/device_status.h"
 #include "runtime/key_codes.h"
@@ -193,6 +193,11 @@ int RunDualScreen(const DualLayout& dual) {
       .clock = kit::ClockPlace{232, 4, dual.clock_color, 0x7BEF},
       .handle_key = HandleKey,
   });
+}
+
+void ResetDualScreen() {
+  shown = Shown{};
+  layout = nullptr;
 }
 
 }  // namespace solvane

@@ -32,5 +32,7 @@ struct DualLayout {
 
 // Runs a dual-channel screen until its menu key or the task's leave.
 int RunDualScreen(const DualLayout& layout);
+// What the last dual-channel screen drew, back to program start.
+void ResetDualScreen();
 
 }  // namespace solvane

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "devices/solvane/channel.h"
-#include "devices/solvane/station_draw.h"
+#include "devices/solvane/draw.h"
 #include "gui/fonts.h"
 
 namespace solvane {

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "devices/solvane/station_texts.h"
+#include "devices/solvane/texts.h"
 #include "runtime/device_status.h"
 
 namespace solvane {
@@ -108,22 +108,22 @@ ValueText RowValue(int row) {
   const auto put = [&v](const char* text) { std::snprintf(v.text, sizeof v.text, "%s", text); };
   const auto number = [&v](const char* format, int value) { std::snprintf(v.text, sizeof v.text, format, value); };
   switch (row) {
-    case kRowLanguage: put(StationText(kTextOtherLanguage)); break;
-    case kRowHeatSpeed: put(StationText(kTextHeatSpeeds + Normalised(s.heat_speed, kHeatSpeedCount - 1, 0))); break;
+    case kRowLanguage: put(Text(kTextOtherLanguage)); break;
+    case kRowHeatSpeed: put(Text(kTextHeatSpeeds + Normalised(s.heat_speed, kHeatSpeedCount - 1, 0))); break;
     case kRowTempStep: number("%2d^", Normalised(s.temp_step, 49, 50)); break;
     case kRowMaxTemp: number("%3d^", s.max_temp); break;
     case kRowMinTemp: number("%3d^", s.min_temp); break;
-    case kRowTempSave: put(StationText(kTextOffOn + OnOff(s.temp_save))); break;
+    case kRowTempSave: put(Text(kTextOffOn + OnOff(s.temp_save))); break;
     case kRowSleepDelay:
-      number(StationText(kTextSecondsFormat), Normalised(s.sleep_delay, kShownDelayMax, kShownDelayMax));
+      number(Text(kTextSecondsFormat), Normalised(s.sleep_delay, kShownDelayMax, kShownDelayMax));
       break;
     case kRowSleepTemp: number("%3d^", Normalised(s.sleep_temp, 300, 300)); break;
     case kRowHibernateDelay:
-      number(StationText(kTextSecondsFormat), Normalised(s.hibernate_delay, kShownDelayMax, kShownDelayMax));
+      number(Text(kTextSecondsFormat), Normalised(s.hibernate_delay, kShownDelayMax, kShownDelayMax));
       break;
-    case kRowSecureMode: put(StationText(kTextOffOn + OnOff(s.secure_mode))); break;
+    case kRowSecureMode: put(Text(kTextOffOn + OnOff(s.secure_mode))); break;
     case kRowBrightness: number("%3d%%", d.lcd_brightness); break;
-    case kRowGuiSet: put(StationText(kTextScreenNames + Normalised(d.screen_index, kScreenCount - 1, 0))); break;
+    case kRowGuiSet: put(Text(kTextScreenNames + Normalised(d.screen_index, kScreenCount - 1, 0))); break;
     case kRowBoxNumber: number("%5d", d.box_number); break;
     default: break;
   }

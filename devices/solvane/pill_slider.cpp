@@ -3,8 +3,8 @@
 #include <cstdio>
 
 #include "devices/solvane/channel.h"
+#include "devices/solvane/draw.h"
 #include "devices/solvane/setpoint_rules.h"
-#include "devices/solvane/station_draw.h"
 #include "gui/fonts.h"
 #include "gui/palette.h"
 #include "runtime/lcd_target.h"

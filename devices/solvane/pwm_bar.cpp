@@ -2,11 +2,11 @@
 
 #include <cstdio>
 
-#include "devices/solvane/station_draw.h"
+#include "devices/solvane/draw.h"
+#include "devices/solvane/images.h"
 #include "gui/fonts.h"
 #include "gui/images.h"
 #include "gui/palette.h"
-#include "gui_assets/solvane_images.h"
 #include "runtime/lcd_target.h"
 
 namespace solvane {

@@ -1,7 +1,7 @@
 #include "devices/solvane/ring_gauge.h"
 
+#include "devices/solvane/draw.h"
 #include "devices/solvane/setpoint_rules.h"
-#include "devices/solvane/station_draw.h"
 #include "gui/meters.h"
 #include "gui/palette.h"
 

@@ -3,13 +3,13 @@
 #include <cstdio>
 #include <cstring>
 
+#include "devices/solvane/draw.h"
+#include "devices/solvane/images.h"
 #include "devices/solvane/setpoint_rules.h"
-#include "devices/solvane/station_draw.h"
 #include "gui/fonts.h"
 #include "gui/images.h"
 #include "gui/palette.h"
 #include "gui/shapes.h"
-#include "gui_assets/solvane_images.h"
 #include "runtime/device_status.h"
 #include "runtime/lcd_target.h"
 

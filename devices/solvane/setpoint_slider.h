@@ -13,7 +13,7 @@ struct SliderPlace {
   bool sleep_marker;  // the sleep temperature marked on the track
 };
 
-// The slider of channel 1 on the Standart and Simple screens: a track with
+// The slider of channel 1 on the Standard and Simple screens: a track with
 // the limits at its ends and a knob carrying the set-point, moved only when
 // its position changes.
 class SetPointSlider {

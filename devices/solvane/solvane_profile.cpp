@@ -3,9 +3,11 @@
 #include <array>
 
 #include "devices/common/screen_then_menu.h"
+#include "devices/solvane/dual_screen.h"
 #include "devices/solvane/menu_model.h"
 #include "devices/solvane/screens.h"
 #include "runtime/device_status.h"
+#include "runtime/key_codes.h"
 #include "runtime/sim_readings.h"
 
 namespace solvane {
@@ -43,16 +45,24 @@ void SetStartValues() {
   SimReadings.solvane.iron_state_2 = 1;
 }
 
-constexpr kit::ScreenRoutine kScreens[] = {StandartScreen, SimpleScreen,  AnalogWaveScreen,
+constexpr kit::ScreenRoutine kScreens[] = {StandardScreen, SimpleScreen,  AnalogWaveScreen,
                                            ArcMeterScreen, DigitalScreen, WaveTableScreen};
 
 void RunNextRoutine(RoutineCursor& cursor) {
   kit::RunScreenThenMenu(cursor, {.screens = kScreens, .menu = SettingsMenu});
 }
 
-// The menu's row is the one piece of screen state that outlives a visit;
-// every screen resets the rest as it is drawn.
-void ResetScreenState() { menu_row = 0; }
+// Screens also start their drawing afresh as they are drawn; this puts back
+// what they keep between visits as well, such as the menu's row.
+void ResetScreenState() {
+  menu_row = 0;
+  ResetStandardScreen();
+  ResetSimpleScreen();
+  ResetDualScreen();
+  ResetArcMeterScreen();
+  ResetWaveTableScreen();
+  ResetScreensaver();
+}
 
 }  // namespace
 }  // namespace solvane
@@ -70,3 +80,53 @@ const DeviceProfile& SolvaneProfile() {
   };
   return profile;
 }
+
+namespace solvane {
+namespace {
+
+// Six dark keys in two rows on the dialog colour, all with hold codes.
+PageLayout PageLayoutOf() {
+  struct Key {
+    int control_id;
+    int x;
+    int y;
+    int image;
+    int frame_width;
+    std::uint8_t click;
+    std::uint8_t hold;
+    int number;  // the station's own key number, also its F-key
+  };
+  static constexpr Key kKeys[] = {
+      {1055, 32, 180, 178, 52, KEY_FUN3, KEY_FUN3_LONG, 3},  // upper left
+      {1051, 91, 180, 180, 66, KEY_FUN1, KEY_FUN1_LONG, 1},  // upper middle
+      {1053, 150, 180, 176, 52, KEY_FUN5, KEY_FUN5_LONG, 5},  // upper right
+      {1056, 32, 223, 179, 52, KEY_FUN4, KEY_FUN4_LONG, 4},  // lower left
+      {1052, 91, 223, 181, 66, KEY_FUN2, KEY_FUN2_LONG, 2},  // lower middle
+      {1054, 150, 223, 177, 52, KEY_FUN6, KEY_FUN6_LONG, 6},  // lower right
+  };
+  PageLayout layout{.template_number = 152,
+                    .background = PageBackground::kDialog,
+                    .bezel = {.window = {35, 35, 330, 250}, .window_colour = {32, 32, 32}},
+                    .lcd_origin = {40, 40},
+                    .group_frames = true};
+  for (const Key& k : kKeys) {
+    layout.keys.push_back({.control_id = k.control_id, .rect = DialogUnitsRect(k.x, k.y, 46, 31), .image = k.image,
+                           .frame_width = k.frame_width, .frame_height = 0, .click_code = k.click,
+                           .hold_code = k.hold, .function_key = k.number});
+  }
+  return layout;
+}
+
+}  // namespace
+
+const Instrument kInstrument{
+    .render_name = "solvane",
+    .page_title = "Solvane",
+    .nav = {1005, 148, "Solvane", "智能焊台"},
+    .nav_highlight = true,
+    .profile = SolvaneProfile,
+    .page_layout = PageLayoutOf,
+    .select_screen = nullptr,
+};
+
+}  // namespace solvane

@@ -1,18 +1,42 @@
 #include "devices/voltaro/voltaro_profile.h"
 
-#include "devices/voltaro/supply_menu_model.h"
-#include "devices/voltaro/supply_presets_model.h"
-#include "devices/voltaro/supply_reading_cache.h"
-#include "devices/voltaro/supply_regulation_indicator.h"
-#include "devices/voltaro/supply_routines.h"
-#include "devices/voltaro/supply_start_values.h"
-#include "devices/voltaro/supply_trace.h"
+#include "devices/common/page_keys.h"
+#include "devices/common/screen_then_menu.h"
+#include "devices/voltaro/dial.h"
+#include "devices/voltaro/gauges.h"
+#include "devices/voltaro/menu_model.h"
+#include "devices/voltaro/presets_model.h"
+#include "devices/voltaro/reading_cache.h"
+#include "devices/voltaro/screens.h"
+#include "devices/voltaro/start_values.h"
+#include "devices/voltaro/trace.h"
+#include "runtime/device_init.h"
+#include "runtime/task_flags.h"
 
 namespace voltaro {
 namespace {
 
-// The screen state that outlives a task run; the needles and the presets'
-// selection are set afresh whenever their screens are drawn.
+constexpr kit::ScreenRoutine kScreens[] = {StandardScreen, CarModeScreen, CurveScreen,
+                                           EnergyScreen,   PresetsScreen, DigitalScreen};
+constexpr int kPresetsRequested = 2;
+
+// The beep confirms leaving the menu; a task being stopped leaves silently.
+int MenuThenBeep() {
+  const int result = SettingsMenu();
+  if (TaskRunning()) DeviceBeep(100, 100, 1);
+  return result;
+}
+
+kit::ScreenRoutine AfterScreen(int screen_result) {
+  return screen_result == kPresetsRequested ? PresetsScreen : MenuThenBeep;
+}
+
+void RunNextRoutine(RoutineCursor& cursor) {
+  kit::RunScreenThenMenu(cursor, {.screens = kScreens, .menu = MenuThenBeep, .after_screen = AfterScreen});
+}
+
+// The screen state that outlives a task run. The needles and the presets'
+// selection are also set afresh whenever their screens are drawn.
 void ResetScreenState() {
   MenuState = kit::ItemCursor{};
   PresetsState = SupplyPresetsState{};
@@ -20,6 +44,8 @@ void ResetScreenState() {
   CcCvIndicator.Forget();
   VoltageTrace.Forget();
   CurrentTrace.Forget();
+  ForgetDialNeedle();
+  ForgetGaugeNeedles();
 }
 
 }  // namespace
@@ -31,9 +57,36 @@ const DeviceProfile& VoltaroProfile() {
     .lcd_width = 480,
     .lcd_height = 320,
     .runs_device_init = false,
-    .set_start_values = voltaro::SetSupplyStartValues,
-    .run_next_routine = voltaro::RunNextSupplyRoutine,
+    .set_start_values = voltaro::SetStartValues,
+    .run_next_routine = voltaro::RunNextRoutine,
     .reset_state = voltaro::ResetScreenState,
   };
   return profile;
 }
+
+namespace voltaro {
+namespace {
+
+PageLayout PageLayoutOf() {
+  PageLayout layout{.template_number = 154,
+                    .background = PageBackground::kWhite,
+                    .bezel = kit::FramedLcdBezel(),
+                    .lcd_origin = {20, 10}};
+  kit::AddFunctionKeyRow(layout.keys, {1058, 1059, 1060, 1061}, 171, true);
+  kit::AddTwoKnobs(layout.keys, {1065, 1064, 1066}, {1068, 1067, 1069}, true);
+  return layout;
+}
+
+}  // namespace
+
+const Instrument kInstrument{
+    .render_name = "voltaro",
+    .page_title = "Voltaro",
+    .nav = {1004, 149, "Voltaro", "Voltaro电源"},
+    .nav_highlight = true,
+    .profile = VoltaroProfile,
+    .page_layout = PageLayoutOf,
+    .select_screen = nullptr,
+};
+
+}  // namespace voltaro

@@ -15,12 +15,13 @@
 #include <memory>
 #include <vector>
 
+#include "devices/clipora/clipora_profile.h"
+#include "devices/solvane/solvane_profile.h"
 #include "pages/dialog_calidor.h"
-#include "pages/dialog_clipora.h"
 #include "pages/dialog_corvane.h"
 #include "pages/dialog_shuntex.h"
-#include "pages/dialog_solvane.h"
 #include "pages/dialog_voltaro.h"
+#include "pages/instrument_page.h"
 #include "pages/lcd_picture.h"
 #include "pages/tra_button.h"
 #include "qt_app.h"
@@ -38,6 +39,11 @@ using PageFactory = std::function<CDevicePage*(const DeviceProfile&)>;
 template <typename Page>
 PageFactory Factory() {
   return [](const DeviceProfile& profile) { return new Page(nullptr, profile); };
+}
+
+// An instrument whose page is the plain device page on its layout.
+PageFactory PlainPage(const Instrument& instrument) {
+  return [&instrument](const DeviceProfile& profile) { return MakeInstrumentPage(instrument, profile, nullptr); };
 }
 
 std::vector<std::uint8_t> DrainQueue() {
@@ -107,9 +113,9 @@ TEST_F(PageTest, EveryKeyAndKnobPartPostsItsClickCode) {
       {"Calidor", Factory<CDialogCalidor>(), 1091, 23}, {"Calidor", Factory<CDialogCalidor>(), 1092, 19},
       {"Calidor", Factory<CDialogCalidor>(), 1093, 22}, {"Calidor", Factory<CDialogCalidor>(), 1094, 25},
       {"Calidor", Factory<CDialogCalidor>(), 1095, 26}, {"Calidor", Factory<CDialogCalidor>(), 1096, 24},
-      {"Solvane", Factory<CDialogSolvane>(), 1051, 1},  {"Solvane", Factory<CDialogSolvane>(), 1052, 4},
-      {"Solvane", Factory<CDialogSolvane>(), 1055, 7},  {"Solvane", Factory<CDialogSolvane>(), 1056, 10},
-      {"Solvane", Factory<CDialogSolvane>(), 1053, 13}, {"Solvane", Factory<CDialogSolvane>(), 1054, 16},
+      {"Solvane", PlainPage(solvane::kInstrument), 1051, 1},  {"Solvane", PlainPage(solvane::kInstrument), 1052, 4},
+      {"Solvane", PlainPage(solvane::kInstrument), 1055, 7},  {"Solvane", PlainPage(solvane::kInstrument), 1056, 10},
+      {"Solvane", PlainPage(solvane::kInstrument), 1053, 13}, {"Solvane", PlainPage(solvane::kInstrument), 1054, 16},
       {"Shuntex", Factory<CDialogShuntex>(), 1082, 10}, {"Shuntex", Factory<CDialogShuntex>(), 1085, 1},
       {"Shuntex", Factory<CDialogShuntex>(), 1086, 7},  {"Corvane", Factory<CDialogCorvane>(), 1088, 10},
       {"Corvane", Factory<CDialogCorvane>(), 1089, 1},  {"Corvane", Factory<CDialogCorvane>(), 1090, 7},
@@ -169,7 +175,7 @@ TEST_F(PageTest, ControlsWithoutHoldCodeGiveOneCodeOnRelease) {
 }
 
 TEST_F(PageTest, PressOnFreeSpaceForgetsTheHeldControl) {
-  Show(Factory<CDialogSolvane>());
+  Show(PlainPage(solvane::kInstrument));
   QTest::mousePress(Key(1051), Qt::LeftButton);
   ASSERT_EQ(page_->held_control(), 1051);
   // A second press elsewhere on the page, the first button still down.
@@ -210,7 +216,7 @@ TEST_F(PageTest, WheelOverAKeyPostsNothing) {
 }
 
 TEST_F(PageTest, FunctionKeysPressThePagesKeys) {
-  Show(Factory<CDialogSolvane>());
+  Show(PlainPage(solvane::kInstrument));
   for (int n = 1; n <= 6; ++n) page_->PressFunctionKey(n);
   EXPECT_EQ(DrainQueue(), (std::vector<std::uint8_t>{1, 4, 7, 10, 13, 16}));
 
@@ -226,7 +232,7 @@ TEST_F(PageTest, FunctionKeysPressThePagesKeys) {
 }
 
 TEST_F(PageTest, CliporaKeysPostTheirCodesLikeFunctionKeys) {
-  Show(Factory<CDialogClipora>(), 240, 320);
+  Show(PlainPage(clipora::kInstrument), 240, 320);
   for (int id : {1055, 1056, 1057}) QTest::mouseClick(Key(id), Qt::LeftButton);
   EXPECT_EQ(DrainQueue(), (std::vector<std::uint8_t>{1, 4, 7}));
   for (int n = 1; n <= 4; ++n) page_->PressFunctionKey(n);
@@ -242,7 +248,7 @@ TEST_F(PageTest, CliporaHoldGivesHoldCodesWithoutTheClick) {
     std::uint8_t hold;
   };
   for (const Case& c : {Case{1055, 2}, Case{1056, 5}, Case{1057, 8}}) {
-    Show(Factory<CDialogClipora>(), 240, 320);
+    Show(PlainPage(clipora::kInstrument), 240, 320);
     QTest::mousePress(Key(c.control), Qt::LeftButton);
     ASSERT_EVENTUALLY(KeyQueue.Waiting() == 2);
     QTest::mouseRelease(Key(c.control), Qt::LeftButton);
@@ -254,7 +260,7 @@ TEST_F(PageTest, CliporaHoldGivesHoldCodesWithoutTheClick) {
 }
 
 TEST_F(PageTest, HeldFunctionKeysActAsHeldPageKeys) {
-  Show(Factory<CDialogClipora>(), 240, 320);
+  Show(PlainPage(clipora::kInstrument), 240, 320);
   page_->FunctionKeyDown(1);
   ASSERT_EVENTUALLY(KeyQueue.Waiting() == 1);
   page_->FunctionKeyUp(1);
@@ -280,8 +286,8 @@ TEST_F(PageTest, KeysCarryTheirPicturesAndTheHandCursor) {
   };
   const Case cases[] = {
       {Factory<CDialogVoltaro>(), 1058, {100, 36}}, {Factory<CDialogVoltaro>(), 1064, {90, 90}},
-      {Factory<CDialogVoltaro>(), 1065, {40, 115}}, {Factory<CDialogClipora>(), 1055, {72, 73}},
-      {Factory<CDialogSolvane>(), 1051, {66, 57}},  {Factory<CDialogSolvane>(), 1055, {52, 56}},
+      {Factory<CDialogVoltaro>(), 1065, {40, 115}}, {PlainPage(clipora::kInstrument), 1055, {72, 73}},
+      {PlainPage(solvane::kInstrument), 1051, {66, 57}},  {PlainPage(solvane::kInstrument), 1055, {52, 56}},
   };
   for (const Case& c : cases) {
     Show(c.make);
@@ -334,8 +340,8 @@ TEST_F(PageTest, LcdIsPaintedOneToOneWithTheKeyColourLeftOut) {
   };
   const Case cases[] = {
       {"Voltaro", Factory<CDialogVoltaro>(), 480, 320, {20, 10}, Qt::black},
-      {"Clipora", Factory<CDialogClipora>(), 240, 320, {45, 67}, QColor(32, 32, 32)},
-      {"Solvane", Factory<CDialogSolvane>(), 320, 240, {40, 40}, QColor(32, 32, 32)},
+      {"Clipora", PlainPage(clipora::kInstrument), 240, 320, {45, 67}, QColor(32, 32, 32)},
+      {"Solvane", PlainPage(solvane::kInstrument), 320, 240, {40, 40}, QColor(32, 32, 32)},
   };
   for (const Case& c : cases) {
     page_.reset();
@@ -380,7 +386,7 @@ TEST_F(PageTest, RepaintsKeepTheLastFrameUntilThePageIsLeft) {
 // it is new to the task, but the page has let its frame go and must get it.
 TEST_F(PageTest, APageShownAgainGetsItsScreenBackUnchanged) {
   profile_ = PaintingDevice(320, 240);
-  page_.reset(new CDialogSolvane(nullptr, profile_));
+  page_.reset(MakeInstrumentPage(solvane::kInstrument, profile_, nullptr));
   const QColor red(255, 3, 7);
   for (const char* visit : {"first visit", "second visit"}) {
     page_->ShowInFrame(QRect(0, 0, 938, 576));
@@ -391,8 +397,8 @@ TEST_F(PageTest, APageShownAgainGetsItsScreenBackUnchanged) {
 }
 
 TEST_F(PageTest, EveryInstrumentLcdOffersItsPicture) {
-  for (const PageFactory& make : {Factory<CDialogVoltaro>(), Factory<CDialogShuntex>(), Factory<CDialogClipora>(),
-                                  Factory<CDialogCorvane>(), Factory<CDialogSolvane>(), Factory<CDialogCalidor>()}) {
+  for (const PageFactory& make : {Factory<CDialogVoltaro>(), Factory<CDialogShuntex>(), PlainPage(clipora::kInstrument),
+                                  Factory<CDialogCorvane>(), PlainPage(solvane::kInstrument), Factory<CDialogCalidor>()}) {
     Show(make);
     const QList<QAction*> actions = page_->lcd_menu()->actions();
     ASSERT_GE(actions.size(), 2) << page_->template_number();
@@ -403,7 +409,7 @@ TEST_F(PageTest, EveryInstrumentLcdOffersItsPicture) {
 
 TEST_F(PageTest, LcdPictureIsTheFrameShownAndCopiesToTheClipboard) {
   profile_ = PaintingDevice(240, 320);
-  page_.reset(new CDialogClipora(nullptr, profile_));
+  page_.reset(MakeInstrumentPage(clipora::kInstrument, profile_, nullptr));
   page_->ShowInFrame(QRect(0, 0, 938, 576));
   EXPECT_TRUE(page_->LcdPicture().isNull()) << "no picture before the first frame";
   const QColor red(255, 3, 7);
@@ -434,8 +440,8 @@ TEST_F(PageTest, LcdPictureIsTheFrameShownAndCopiesToTheClipboard) {
 }
 
 TEST_F(PageTest, KeysAndKnobsNameTheirKeyboardKeyOrTheWheel) {
-  for (const PageFactory& make : {Factory<CDialogVoltaro>(), Factory<CDialogShuntex>(), Factory<CDialogClipora>(),
-                                  Factory<CDialogCorvane>(), Factory<CDialogSolvane>(), Factory<CDialogCalidor>()}) {
+  for (const PageFactory& make : {Factory<CDialogVoltaro>(), Factory<CDialogShuntex>(), PlainPage(clipora::kInstrument),
+                                  Factory<CDialogCorvane>(), PlainPage(solvane::kInstrument), Factory<CDialogCalidor>()}) {
     Show(make);
     for (CTraButton* key : page_->findChildren<CTraButton*>()) {
       const QString tip = key->toolTip();
@@ -451,7 +457,7 @@ TEST_F(PageTest, BackgroundsFollowThePage) {
     bool white;
   };
   for (const Case& c : {Case{Factory<CDialogVoltaro>(), true}, Case{Factory<CDialogCalidor>(), false},
-                        Case{Factory<CDialogSolvane>(), false}, Case{Factory<CDialogCorvane>(), true}}) {
+                        Case{PlainPage(solvane::kInstrument), false}, Case{Factory<CDialogCorvane>(), true}}) {
     Show(c.make);
     const QColor corner = page_->grab().toImage().pixelColor(930, 570);
     EXPECT_EQ(corner == QColor(Qt::white), c.white) << page_->template_number();

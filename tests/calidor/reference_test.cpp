@@ -34,8 +34,8 @@ TEST_P(CalidorReference, ScreenLooksAsBefore) {
   ResetRecords(CalidorProfile());
   RgbImage picture;
   std::string error;
-  ASSERT_TRUE(RenderDevice({.device = "calidor", .screen = r.screen, .keys = r.keys, .turns = r.turns}, picture, error))
-      << error;
+  const DeviceRenderRequest request{.device = "calidor", .screen = r.screen, .keys = r.keys, .turns = r.turns};
+  ASSERT_TRUE(RenderInstrument(calidor::kInstrument, request, picture, error)) << error;
   EXPECT_TRUE(MatchesReference(picture, kReferences, r.name));
 }
 

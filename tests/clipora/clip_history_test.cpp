@@ -1,6 +1,6 @@
-// The main output's history rings, which the Standart screen and the 100 ms
+// The main output's history rings, which the Standard screen and the 100 ms
 // tick both write.
-#include "devices/clipora/clip_history.h"
+#include "devices/clipora/history.h"
 
 #include <gtest/gtest.h>
 

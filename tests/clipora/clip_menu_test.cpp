@@ -5,29 +5,29 @@
 #include <vector>
 
 #include "clip_task_fixture.h"
-#include "devices/clipora/clip_menu_model.h"
+#include "devices/clipora/menu_model.h"
 #include "runtime/device_status.h"
 
 namespace {
 
 using clipora::MenuRowValue;
 
-class ClipMenu : public ClipTask {};
+class SettingsMenu : public ClipTask {};
 
-TEST_F(ClipMenu, LongPressOpensItAndQuitReturnsToTheScreen) {
+TEST_F(SettingsMenu, LongPressOpensItAndQuitReturnsToTheScreen) {
   Start(0);
-  EXPECT_TRUE(StandartShown());
+  EXPECT_TRUE(StandardShown());
   OpenMenu();
   EXPECT_TRUE(MenuShown());
   EXPECT_EQ(SelectedRow(), 0);
   Quit();
-  EXPECT_TRUE(StandartShown());
+  EXPECT_TRUE(StandardShown());
   OpenMenu();
   Press(KEY_FUN1_LONG);
-  EXPECT_TRUE(StandartShown()) << "the long press quits as well";
+  EXPECT_TRUE(StandardShown()) << "the long press quits as well";
 }
 
-TEST_F(ClipMenu, KeysQueuedBeforeItOpensAreDropped) {
+TEST_F(SettingsMenu, KeysQueuedBeforeItOpensAreDropped) {
   Start(0);
   KeyQueuePush(KEY_FUN1_LONG);
   KeyQueuePush(KEY_FUN1);  // would quit at once if it were kept
@@ -37,7 +37,7 @@ TEST_F(ClipMenu, KeysQueuedBeforeItOpensAreDropped) {
   EXPECT_TRUE(MenuShown());
 }
 
-TEST_F(ClipMenu, ItemWalksDownAndBackUpAndTheRowIsKept) {
+TEST_F(SettingsMenu, ItemWalksDownAndBackUpAndTheRowIsKept) {
   Start(0);
   OpenMenu();
   std::vector<int> visited;
@@ -105,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
         ModiCase{"BoxNumberIsReadOnly", 7, [] { DeviceStatus.box_number = 9; }, BoxNumber, 9}),
     [](const ::testing::TestParamInfo<ModiCase>& param) { return std::string(param.param.name); });
 
-TEST_F(ClipMenu, ScreenChoiceWrapsAfterTheAnalogMeter) {
+TEST_F(SettingsMenu, ScreenChoiceWrapsAfterTheAnalogMeter) {
   Start(0);
   OpenMenu();
   SelectRow(5);
@@ -117,7 +117,7 @@ TEST_F(ClipMenu, ScreenChoiceWrapsAfterTheAnalogMeter) {
   EXPECT_EQ(seen, (std::vector<std::uint32_t>{1, 2, 0, 1}));
 }
 
-TEST_F(ClipMenu, LanguageRedrawsTheWholeMenuInTheOtherLanguage) {
+TEST_F(SettingsMenu, LanguageRedrawsTheWholeMenuInTheOtherLanguage) {
   Start(0);
   OpenMenu();
   const auto chinese_title = Area(60, 7, 120, 16);
@@ -130,7 +130,7 @@ TEST_F(ClipMenu, LanguageRedrawsTheWholeMenuInTheOtherLanguage) {
   EXPECT_EQ(Area(60, 7, 120, 16), chinese_title);
 }
 
-TEST_F(ClipMenu, ValuesAsTheRowsShowThem) {
+TEST_F(SettingsMenu, ValuesAsTheRowsShowThem) {
   Start(0);
   DeviceStatus.language = 0;
   struct Case {
@@ -160,7 +160,7 @@ TEST_F(ClipMenu, ValuesAsTheRowsShowThem) {
   }
 }
 
-TEST_F(ClipMenu, OutOfRangeChoicesAreShownAsTheFirstAndStoredBack) {
+TEST_F(SettingsMenu, OutOfRangeChoicesAreShownAsTheFirstAndStoredBack) {
   Start(0);
   DeviceStatus.clipora.meter_scale = 7;
   OpenMenu();

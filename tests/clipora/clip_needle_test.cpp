@@ -1,4 +1,4 @@
-// The Standart screen's needle as the running screen draws it.
+// The Standard screen's needle as the running screen draws it.
 #include <gtest/gtest.h>
 
 #include "clip_task_fixture.h"

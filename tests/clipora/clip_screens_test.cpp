@@ -31,7 +31,7 @@ TEST_F(ClipScreens, StartValues) {
   EXPECT_EQ(DeviceStatus.screen_index, 0);
   EXPECT_EQ(DeviceStatus.clipora.background_color, 0);
   EXPECT_EQ(DeviceStatus.clipora.protect_milliamps, 700) << "kept";
-  EXPECT_TRUE(StandartShown());
+  EXPECT_TRUE(StandardShown());
 }
 
 TEST_F(ClipScreens, TheMenuChoosesTheScreen) {
@@ -48,7 +48,7 @@ TEST_F(ClipScreens, TheMenuChoosesTheScreen) {
   OpenMenu();
   Modi();
   Quit();
-  EXPECT_TRUE(StandartShown());
+  EXPECT_TRUE(StandardShown());
 }
 
 TEST_F(ClipScreens, AChoicePastTheThreeRunsNoScreen) {
@@ -56,7 +56,7 @@ TEST_F(ClipScreens, AChoicePastTheThreeRunsNoScreen) {
   EXPECT_TRUE(MenuShown()) << "straight to the menu";
   EXPECT_EQ(DeviceStatus.screen_index, 0) << "which shows it as the first and stores it back";
   Quit();
-  EXPECT_TRUE(StandartShown());
+  EXPECT_TRUE(StandardShown());
 }
 
 TEST_F(ClipScreens, OnlyTheLongPressLeavesTheDigitScreens) {
@@ -87,7 +87,7 @@ TEST_F(ClipScreens, TheFirstKeyCyclesTheStatusIcons) {
   EXPECT_EQ(DeviceStatus.clipora.icon_set, 1) << "an unknown set counts as the first";
 }
 
-TEST_F(ClipScreens, StandartSweepsTheCurrentAndWrapsPastFullScale) {
+TEST_F(ClipScreens, StandardSweepsTheCurrentAndWrapsPastFullScale) {
   DeviceStatus.clipora.meter_scale = 1;
   Start(0);
   std::vector<std::uint16_t> seen;

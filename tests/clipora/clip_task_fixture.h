@@ -28,7 +28,7 @@ class ClipTask : public DeviceTaskFixture {
   bool MenuShown() const { return Is(120, 15, kMenuTitleBar); }
   bool SimpleShown() const { return Is(120, 2, kSimpleHeader) && !MenuShown(); }
   bool AnalogShown() const { return Is(120, 60, kMeterDisc); }
-  bool StandartShown() const { return !MenuShown() && !SimpleShown() && !AnalogShown() && Is(120, 300, 0x0000); }
+  bool StandardShown() const { return !MenuShown() && !SimpleShown() && !AnalogShown() && Is(120, 300, 0x0000); }
   // The row whose band is lit.
   int SelectedRow() const {
     int selected = -1;

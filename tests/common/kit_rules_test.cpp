@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "devices/common/item_cursor.h"
@@ -9,6 +10,7 @@
 #include "devices/common/paired_text.h"
 #include "devices/common/regulation_indicator.h"
 #include "devices/common/screen_then_menu.h"
+#include "devices/common/value_steps.h"
 #include "runtime/device_status.h"
 
 namespace {
@@ -133,6 +135,23 @@ TEST(ScreenThenMenu, ScreenIndexChoosesAndAnUnknownOneRunsNoScreen) {
     RoutineCursor cursor;
     for (int i = 0; i < 4; ++i) kit::RunScreenThenMenu(cursor, {c.screens, Menu});
     EXPECT_EQ(ran, c.expected) << "screen_index " << c.screen_index;
+  }
+}
+
+int Other() { ran += "O"; return 0; }
+
+// A screen that leaves with 2 asks for another routine instead of the menu.
+TEST(ScreenThenMenu, WhatFollowsAScreenMayDependOnItsResult) {
+  static constexpr kit::ScreenRoutine kTwo[] = {ScreenA, ScreenB};
+  const auto after = [](int result) -> kit::ScreenRoutine { return result == 2 ? Other : Menu; };
+  for (const auto& [screen_index, expected] : {std::pair<std::uint16_t, const char*>{0, "AMAM"}, {1, "BOBO"}}) {
+    ran.clear();
+    DeviceStatus.screen_index = screen_index;
+    RoutineCursor cursor;
+    for (int i = 0; i < 4; ++i) {
+      kit::RunScreenThenMenu(cursor, {.screens = kTwo, .menu = Menu, .after_screen = after});
+    }
+    EXPECT_EQ(ran, expected) << "screen_index " << screen_index;
   }
 }
 

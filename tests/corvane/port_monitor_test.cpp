@@ -28,9 +28,9 @@ struct CellPlace {
 constexpr CellPlace kCells[6] = {{0, 0, 0x8200},   {0, 81, 0x8008},   {0, 162, 0x4400},
                                  {121, 0, 0x4010}, {121, 81, 0x0210}, {121, 162, 0x0408}};
 
-class PortMonitor : public DeviceTaskFixture {
+class PortMonitorScreen : public DeviceTaskFixture {
  protected:
-  PortMonitor() : DeviceTaskFixture(CorvaneProfile) {}
+  PortMonitorScreen() : DeviceTaskFixture(CorvaneProfile) {}
 
   // Where the marker of a cell is lit along its track, as offsets 0..99.
   std::vector<int> LitTrack(int cell) const {
@@ -68,7 +68,7 @@ class PortMonitor : public DeviceTaskFixture {
   }
 };
 
-TEST_F(PortMonitor, StartsTheShortKillersSetPoints) {
+TEST_F(PortMonitorScreen, StartsTheShortKillersSetPoints) {
   DeviceStatus.set_millivolts = 1;
   DeviceStatus.set_milliamps = 1;
   Start();
@@ -77,7 +77,7 @@ TEST_F(PortMonitor, StartsTheShortKillersSetPoints) {
   EXPECT_EQ(SimReadings.port_cells[0].milliamps, 1200) << "the shared start-value routine ran";
 }
 
-TEST_F(PortMonitor, MarkersFollowTheTicksAndWrapAtNinety) {
+TEST_F(PortMonitorScreen, MarkersFollowTheTicksAndWrapAtNinety) {
   Start();
   struct Case {
     std::uint16_t ticks;
@@ -92,7 +92,7 @@ TEST_F(PortMonitor, MarkersFollowTheTicksAndWrapAtNinety) {
   }
 }
 
-TEST_F(PortMonitor, CellsWithoutCurrentKeepTheirLastTrack) {
+TEST_F(PortMonitorScreen, CellsWithoutCurrentKeepTheirLastTrack) {
   Start();
   SimReadings.port_cells[1].ticks = 20;
   Tick(kit::kTick20ms);
@@ -104,7 +104,7 @@ TEST_F(PortMonitor, CellsWithoutCurrentKeepTheirLastTrack) {
   EXPECT_EQ(LitTrack(1).front(), 20) << "the marker stays where the current stopped";
 }
 
-TEST_F(PortMonitor, ReadingsAppearOnTheFirstHalfSecond) {
+TEST_F(PortMonitorScreen, ReadingsAppearOnTheFirstHalfSecond) {
   const CellPlace& c = kCells[0];
   const CellPlace& idle = kCells[3];
   const auto volts = Expected(c, 60, 10, "5.00", 0xFA08, 108, "V");
@@ -121,7 +121,7 @@ TEST_F(PortMonitor, ReadingsAppearOnTheFirstHalfSecond) {
   EXPECT_FALSE(AreaHas(idle.x + 60, idle.y + 34, 56, 17, 0xFFFF)) << "no power without current";
 }
 
-TEST_F(PortMonitor, PowerOfLargeReadingsDoesNotOverflow) {
+TEST_F(PortMonitorScreen, PowerOfLargeReadingsDoesNotOverflow) {
   const std::string power = kit::Milli3(2400000, nullptr).text;
   const auto watts = Expected(kCells[2], 60, 34, power.c_str(), 0xFFFF, 108, "W");
   Start();
@@ -131,7 +131,7 @@ TEST_F(PortMonitor, PowerOfLargeReadingsDoesNotOverflow) {
   EXPECT_EQ(Shown(kCells[2], 60, 34, 108), watts) << power;
 }
 
-TEST_F(PortMonitor, LastPowerStaysWhenTheCurrentStops) {
+TEST_F(PortMonitorScreen, LastPowerStaysWhenTheCurrentStops) {
   const auto watts = Expected(kCells[0], 60, 34, "6.00", 0xFFFF, 108, "W");
   const auto no_amps = Expected(kCells[0], 1, 34, "0.00", 0xDEFF, 47, "A");
   Start();
@@ -142,7 +142,7 @@ TEST_F(PortMonitor, LastPowerStaysWhenTheCurrentStops) {
   EXPECT_EQ(Shown(kCells[0], 1, 34, 47), no_amps);
 }
 
-TEST_F(PortMonitor, KeysAreTakenWithoutEffect) {
+TEST_F(PortMonitorScreen, KeysAreTakenWithoutEffect) {
   Start();
   Tick(kit::kTick500ms);
   const auto before = Area(0, 0, 320, 240);
@@ -151,7 +151,7 @@ TEST_F(PortMonitor, KeysAreTakenWithoutEffect) {
   EXPECT_EQ(KeyQueuePop(), KEY_NONE) << "every key was taken";
 }
 
-TEST_F(PortMonitor, ClockOnTheSecond) {
+TEST_F(PortMonitorScreen, ClockOnTheSecond) {
   Start();
   EXPECT_FALSE(AreaHas(249, 10, 64, 16, 0xFFFF));
   DeviceStatus.clock_hour = 7;
@@ -164,7 +164,8 @@ TEST(PortMonitorPicture, LooksAsBefore) {
   ResetRecords(CorvaneProfile());
   RgbImage picture;
   std::string error;
-  ASSERT_TRUE(RenderDevice({.device = "corvane", .keys = {}, .turns = 12}, picture, error)) << error;
+  const DeviceRenderRequest request{.device = "corvane", .keys = {}, .turns = 12};
+  ASSERT_TRUE(RenderInstrument(corvane::kInstrument, request, picture, error)) << error;
   EXPECT_TRUE(MatchesReference(picture, std::filesystem::path(KORVANTIS_SOURCE_DIR) / "tests/corvane/reference",
                                "port_monitor"));
 }

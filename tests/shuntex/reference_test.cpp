@@ -34,8 +34,8 @@ TEST_P(ShuntexReference, ScreenLooksAsBefore) {
   ResetRecords(ShuntexProfile());
   RgbImage picture;
   std::string error;
-  ASSERT_TRUE(RenderDevice({.device = "shuntex", .screen = r.screen, .keys = r.keys, .turns = r.turns}, picture, error))
-      << error;
+  const DeviceRenderRequest request{.device = "shuntex", .screen = r.screen, .keys = r.keys, .turns = r.turns};
+  ASSERT_TRUE(RenderInstrument(shuntex::kInstrument, request, picture, error)) << error;
   EXPECT_TRUE(MatchesReference(picture, kReferences, r.name));
 }
 

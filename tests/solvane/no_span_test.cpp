@@ -16,7 +16,7 @@ TEST_F(NoSpan, EveryScreenRunsWithBothLimitsAt200) {
     std::uint16_t color;
   };
   const Case cases[] = {
-      {kStandart, 25, 180, 0x4228}, {kSimple, 25, 166, 0x4228},   {kAnalogWave, 16, 40, 0x0000},
+      {kStandard, 25, 180, 0x4228}, {kSimple, 25, 166, 0x4228},   {kAnalogWave, 16, 40, 0x0000},
       {kArcMeter, 21, 188, 0x051D}, {kDigital, 181, 177, 0x051D}, {kWaveTable, 1, 28, 0x3186},
   };
   for (const Case& c : cases) {

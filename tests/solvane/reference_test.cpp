@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "devices/solvane/solvane_profile.h"
 #include "platform/random_source.h"
 #include "runtime/key_codes.h"
 #include "station_fixture.h"
@@ -34,8 +35,8 @@ TEST(StationPictures, ReferenceScreensLookAsBefore) {
     ResetRecords(SolvaneProfile());
     RgbImage picture;
     std::string error;
-    ASSERT_TRUE(RenderDevice({.device = "solvane", .screen = c.screen, .keys = c.keys, .turns = 12}, picture, error))
-        << error;
+    const DeviceRenderRequest request{.device = "solvane", .screen = c.screen, .keys = c.keys, .turns = 12};
+    ASSERT_TRUE(RenderInstrument(solvane::kInstrument, request, picture, error)) << error;
     EXPECT_TRUE(MatchesReference(picture, References(), c.name));
   }
 }

@@ -192,7 +192,7 @@ TEST_F(SettingsMenu, EveryScreenCanBeChosen) {
     std::function<bool(const StationTask&)> shown;
   };
   const Case cases[] = {
-      {kStandart, [](const StationTask& t) { return t.Is(1, 5, 0x0414); }},
+      {kStandard, [](const StationTask& t) { return t.Is(1, 5, 0x0414); }},
       {kSimple, [](const StationTask& t) { return t.Is(1, 28, 0xC618) && t.Is(1, 230, 0x4A69); }},
       {kAnalogWave, [](const StationTask& t) { return t.Is(1, 28, 0xC618) && t.Is(1, 230, 0x0000); }},
       {kArcMeter, [](const StationTask& t) { return t.AreaHas(48, 62, 64, 24, 0x051F); }},

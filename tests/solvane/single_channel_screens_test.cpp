@@ -19,7 +19,7 @@ TEST_F(SingleChannel, SetPointKeysFollowTheStepRules) {
       {KEY_FUN6, 449, 460},      {KEY_FUN3, 300, 301},      {KEY_FUN3_LONG, 449, 450}, {KEY_FUN4, 300, 299},
       {KEY_FUN4_LONG, 101, 100}, {KEY_FUN3, 450, 450},      {KEY_FUN6, 450, 450},      {KEY_FUN5, 100, 100},
   };
-  for (StationScreen screen : {kStandart, kSimple}) {
+  for (StationScreen screen : {kStandard, kSimple}) {
     for (const Case& c : cases) {
       Start(screen);
       settings().max_temp = 450;
@@ -36,7 +36,7 @@ TEST_F(SingleChannel, SetPointKeysFollowTheStepRules) {
 
 TEST_F(SingleChannel, KnobFollowsTheSetPointAndLeavesNothingBehind) {
   constexpr std::uint16_t kKnobPaper = 0x4228;
-  Start(kStandart);
+  Start(kStandard);
   // 300 between 100 and 500: position 117, knob at 134, its text 8 further.
   ASSERT_TRUE(AreaHas(142, 177, 40, 20, kKnobPaper));
   settings().iron_set = 500;
@@ -48,7 +48,7 @@ TEST_F(SingleChannel, KnobFollowsTheSetPointAndLeavesNothingBehind) {
 }
 
 TEST_F(SingleChannel, MenuOpensOnKeyOneOnly) {
-  Start(kStandart);
+  Start(kStandard);
   Press(KEY_FUN1_LONG);
   EXPECT_TRUE(Is(1, 5, 0x0414)) << "a hold of key 1 does nothing";
   Press(KEY_FUN1);
@@ -57,7 +57,7 @@ TEST_F(SingleChannel, MenuOpensOnKeyOneOnly) {
 }
 
 TEST_F(SingleChannel, WakeTurnsTheChannelBackOn) {
-  for (StationScreen screen : {kStandart, kSimple}) {
+  for (StationScreen screen : {kStandard, kSimple}) {
     Start(screen);
     readings().iron_state = 3;
     readings().heating = 1;
@@ -76,8 +76,8 @@ TEST_F(SingleChannel, WakeTurnsTheChannelBackOn) {
   }
 }
 
-TEST_F(SingleChannel, StandartShowsDashesWhileTheChannelIsOff) {
-  Start(kStandart);
+TEST_F(SingleChannel, StandardShowsDashesWhileTheChannelIsOff) {
+  Start(kStandard);
   SimReadings.iron_temp = 250;
   Tick(kit::kTick200ms);
   EXPECT_TRUE(AreaHas(196, 82, 88, 34, 0xFFFF) || AreaHas(196, 82, 88, 34, FullTint(255, 0xFFFF)));
@@ -88,8 +88,8 @@ TEST_F(SingleChannel, StandartShowsDashesWhileTheChannelIsOff) {
   EXPECT_FALSE(AreaHas(196, 82, 88, 20, FullTint(255, 0xFFFF))) << "no digits left above the dashes";
 }
 
-TEST_F(SingleChannel, StandartPowerBarShowsTheDriveWhileHeating) {
-  Start(kStandart);
+TEST_F(SingleChannel, StandardPowerBarShowsTheDriveWhileHeating) {
+  Start(kStandard);
   Tick(kit::kTick200ms);
   EXPECT_TRUE(Is(5, 20, 0x1082));
   EXPECT_TRUE(Is(5, 219, 0x1082));
@@ -105,8 +105,8 @@ TEST_F(SingleChannel, StandartPowerBarShowsTheDriveWhileHeating) {
   EXPECT_TRUE(Is(5, 221, 0x0000)) << "and nothing beyond it";
 }
 
-TEST_F(SingleChannel, StandartFollowsTheReadingsWhileRedrawStateIsSet) {
-  Start(kStandart);
+TEST_F(SingleChannel, StandardFollowsTheReadingsWhileRedrawStateIsSet) {
+  Start(kStandard);
   SimReadings.iron_temp = 200;
   Tick(kit::kTick200ms);
   const auto at_200 = Area(196, 82, 88, 34);

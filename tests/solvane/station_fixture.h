@@ -9,7 +9,7 @@
 
 // The soldering station's task, one turn at a time. The screens by their
 // `screen_index`.
-enum StationScreen { kStandart, kSimple, kAnalogWave, kArcMeter, kDigital, kWaveTable };
+enum StationScreen { kStandard, kSimple, kAnalogWave, kArcMeter, kDigital, kWaveTable };
 
 class StationTask : public DeviceTaskFixture {
  protected:
@@ -19,7 +19,7 @@ class StationTask : public DeviceTaskFixture {
   SolvaneReadings& readings() { return SimReadings.solvane; }
 
   // The main screen, then key 1 into the settings menu.
-  void OpenMenu(StationScreen from = kStandart) {
+  void OpenMenu(StationScreen from = kStandard) {
     Start(from);
     Press(KEY_FUN1);
   }

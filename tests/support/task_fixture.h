@@ -88,7 +88,6 @@ class DeviceTaskFixture : public ::testing::Test {
     if ((ticks & kit::kTick200ms) != 0) s.tick_200ms = 1;
     if ((ticks & kit::kTick500ms) != 0) s.tick_500ms = 1;
     if ((ticks & kit::kTickSecond) != 0) s.second_changed = 1;
-    if ((ticks & kit::kTickSupply100ms) != 0) SimReadings.supply_tick_100ms = 1;
     Step();
   }
 

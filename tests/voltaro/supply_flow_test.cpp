@@ -1,8 +1,8 @@
 #include <filesystem>
 #include <string>
 
-#include "devices/voltaro/supply_menu_model.h"
-#include "devices/voltaro/supply_presets_model.h"
+#include "devices/voltaro/menu_model.h"
+#include "devices/voltaro/presets_model.h"
 #include "runtime/key_codes.h"
 #include "supply_task_fixture.h"
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "devices/needle_tables/needle_tables.h"
-#include "devices/voltaro/supply_dial_geometry.h"
-#include "devices/voltaro/supply_gauge_geometry.h"
-#include "devices/voltaro/supply_trace.h"
+#include "devices/voltaro/dial_geometry.h"
+#include "devices/voltaro/gauge_geometry.h"
+#include "devices/voltaro/trace.h"
 #include "runtime/sim_readings.h"
 #include "support/temp_dir.h"
 

@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "supply_beeps.h"
-#include "devices/voltaro/supply_menu_model.h"
-#include "devices/voltaro/supply_presets_model.h"
-#include "devices/voltaro/supply_start_values.h"
+#include "devices/voltaro/menu_model.h"
+#include "devices/voltaro/presets_model.h"
+#include "devices/voltaro/start_values.h"
 #include "runtime/device_status.h"
+#include "supply_beeps.h"
 
 using namespace voltaro;
 
@@ -16,7 +16,7 @@ class SupplyMenuModel : public ::testing::Test {
  protected:
   void SetUp() override {
     InstallBeeper(&beeper_);
-    SetSupplyStartValues();
+    SetStartValues();
   }
   void TearDown() override { InstallBeeper(nullptr); }
 

@@ -1,6 +1,6 @@
-#include "devices/voltaro/supply_dial.h"
-#include "devices/voltaro/supply_gauge_geometry.h"
-#include "devices/voltaro/supply_gauges.h"
+#include "devices/voltaro/dial.h"
+#include "devices/voltaro/gauge_geometry.h"
+#include "devices/voltaro/gauges.h"
 #include "runtime/key_codes.h"
 #include "supply_task_fixture.h"
 

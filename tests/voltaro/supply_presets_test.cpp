@@ -1,4 +1,4 @@
-#include "devices/voltaro/supply_presets_model.h"
+#include "devices/voltaro/presets_model.h"
 #include "runtime/key_codes.h"
 #include "supply_task_fixture.h"
 

@@ -44,8 +44,8 @@ TEST_P(SupplyReference, ScreenLooksAsBefore) {
   InstallRandom(&random_);
   RgbImage picture;
   std::string error;
-  const bool rendered = RenderDevice({.device = "voltaro", .screen = r.screen, .keys = r.keys, .turns = r.turns},
-                                     picture, error);
+  const DeviceRenderRequest request{.device = "voltaro", .screen = r.screen, .keys = r.keys, .turns = r.turns};
+  const bool rendered = RenderInstrument(voltaro::kInstrument, request, picture, error);
   InstallRandom(nullptr);
   ASSERT_TRUE(rendered) << error;
   EXPECT_TRUE(MatchesReference(picture, kReferences, r.name));

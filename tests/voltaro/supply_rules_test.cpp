@@ -2,12 +2,12 @@
 
 #include <vector>
 
-#include "supply_beeps.h"
-#include "devices/voltaro/supply_setpoints.h"
-#include "devices/voltaro/supply_start_values.h"
+#include "devices/voltaro/setpoints.h"
+#include "devices/voltaro/start_values.h"
 #include "runtime/device_init.h"
 #include "runtime/device_status.h"
 #include "runtime/sim_readings.h"
+#include "supply_beeps.h"
 
 using namespace voltaro;
 
@@ -17,7 +17,7 @@ class SupplyRules : public ::testing::Test {
  protected:
   void SetUp() override {
     InstallBeeper(&beeper_);
-    SetSupplyStartValues();
+    SetStartValues();
     SimReadings.voltaro.supply_lock = 0;
   }
   void TearDown() override { InstallBeeper(nullptr); }
@@ -98,7 +98,7 @@ TEST_F(SupplyRules, UserSetsLoadAndStore) {
 TEST_F(SupplyRules, LockSurvivesStartValuesButNotTheSharedReset) {
   ToggleSupplyLock();
   EXPECT_TRUE(SupplyLocked());
-  SetSupplyStartValues();
+  SetStartValues();
   EXPECT_TRUE(SupplyLocked());
   DeviceInit();
   EXPECT_FALSE(SupplyLocked());

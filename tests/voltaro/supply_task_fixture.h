@@ -1,6 +1,6 @@
 #pragma once
 
-#include "devices/voltaro/supply_menu_model.h"
+#include "devices/voltaro/menu_model.h"
 #include "devices/voltaro/voltaro_profile.h"
 #include "runtime/sim_readings.h"
 #include "supply_beeps.h"
@@ -18,7 +18,10 @@ class SupplyTask : public DeviceTaskFixture {
   }
 
   // One supply refresh with the readings as they stand.
-  void Refresh() { Tick(kit::kTickSupply100ms); }
+  void Refresh() {
+    SimReadings.supply_tick_100ms = 1;
+    Tick(0);
+  }
 
   void SetMain(std::uint16_t millivolts, std::uint16_t milliamps) {
     SimReadings.main_out.millivolts = millivolts;

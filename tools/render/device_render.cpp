@@ -10,7 +10,6 @@
 #include "runtime/stepping_presenter.h"
 #include "runtime/virtual_lcd.h"
 #include "tools/render/lcd_picture.h"
-#include "tools/render/render_devices.h"
 
 namespace {
 
@@ -22,7 +21,7 @@ class SilentBeeper final : public Beeper {
 
 // The task's start values, then the screen asked for. Set before the task
 // thread starts, read on it.
-const RenderableDevice* rendered = nullptr;
+const Instrument* rendered = nullptr;
 int requested_screen = -1;
 
 void StartValuesThenScreen() {
@@ -43,12 +42,9 @@ void SimulateTenthOfASecond() {
 
 }  // namespace
 
-bool RenderDevice(const DeviceRenderRequest& request, RgbImage& picture, std::string& error) {
-  rendered = FindRenderableDevice(request.device);
-  if (rendered == nullptr) {
-    error = "unknown device \"" + request.device + "\"; known: " + RenderableDeviceNames();
-    return false;
-  }
+bool RenderInstrument(const Instrument& instrument, const DeviceRenderRequest& request, RgbImage& picture,
+                      std::string& error) {
+  rendered = &instrument;
   requested_screen = request.screen;
   DeviceProfile profile = rendered->profile();
   profile.set_start_values = StartValuesThenScreen;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "devices/common/instrument.h"
 #include "tools/render/png_writer.h"
 
 struct DeviceRenderRequest {
@@ -18,3 +19,8 @@ struct DeviceRenderRequest {
 // pushed one per turn; then takes its LCD. False (with a message in
 // `error`) for an unknown device or a task that stops answering.
 bool RenderDevice(const DeviceRenderRequest& request, RgbImage& picture, std::string& error);
+
+// The same for an instrument in hand, which need not be registered; its
+// request's device name only labels the error.
+bool RenderInstrument(const Instrument& instrument, const DeviceRenderRequest& request, RgbImage& picture,
+                      std::string& error);
