@@ -16,8 +16,8 @@
 #include "app/korvantis_dlg.h"
 #include "boxlink/box_protocol.h"
 #include "qt_app.h"
-#include "tools/simbox/sim_firmware.h"
-#include "tools/simbox/simulated_bench.h"
+#include "boxlink/sim/sim_firmware.h"
+#include "boxlink/sim/simulated_bench.h"
 
 namespace {
 
@@ -200,6 +200,7 @@ TEST(SimulatedBoxOption, TakesAModelAndAModeOrTheDefaults) {
       {{"korvantis", "--simulated-box"}, std::nullopt, 0x105, 1},
       {{"korvantis", "--simulated-box=0x401,boot"}, std::nullopt, 0x401, 0},
       {{"korvantis", "--simulated-box=118,app"}, std::nullopt, 0x118, 1},
+      {{"korvantis", "--simulated-box=0x105,silent"}, std::nullopt, 0x105, 1},
       {{"korvantis", "--simulated-box", "118,app"}, 2, std::nullopt, 0},  // the value is optional, so joined
       {{"korvantis", "--simulated-box=0x103,app"}, 2, std::nullopt, 0},
       {{"korvantis", "--simulated-box=0x105,on"}, 2, std::nullopt, 0},

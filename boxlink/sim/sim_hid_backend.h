@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/hid_backend.h"
-#include "tools/simbox/sim_box.h"
+#include "boxlink/sim/sim_box.h"
 
 // A USB bus in the process: simulated boxes and other HID devices come and
 // go, each as one interface with a path. Opening is exclusive. A box that

@@ -1,4 +1,4 @@
-#include "tools/simbox/sim_hid_backend.h"
+#include "boxlink/sim/sim_hid_backend.h"
 
 #include <sys/eventfd.h>
 #include <unistd.h>
