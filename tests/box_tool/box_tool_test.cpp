@@ -203,6 +203,32 @@ TEST_F(BoxToolTest, ListShowsABoxThatNeverAnswersByItsPathAfterAShortWait) {
   bus.Unplug(talking);
 }
 
+TEST_F(BoxToolTest, ListSaysWhyForEachBoxGreetedAtOnce) {
+  SimBox first{SimBoxConfig::ForModel(0x105, 1)};
+  SimBox second{SimBoxConfig::ForModel(0x113, 1)};
+  first.AddFault({BOX_CMD_HELLO, 1, SimFaultAction::kRefuseWrite});
+  second.AddFault({BOX_CMD_HELLO, 1, SimFaultAction::kRefuseWrite});
+  const std::string first_path = bus.Plug(first);
+  const std::string second_path = bus.Plug(second);
+
+  const ToolRun run = Tool({"list"});
+  EXPECT_EQ(run.code, 0);
+  EXPECT_EQ(run.out, "0  not answering  " + first_path + "\n1  not answering  " + second_path + "\n");
+  // Each box's two lines, whole, in whatever order the boxes spoke.
+  EXPECT_EQ(run.err.size(), 2 * std::string("status:5\nSend command <<BOX_CMD_HELLO>> fail!\n").size()) << run.err;
+  std::istringstream lines(run.err);
+  int status = 0;
+  int hello = 0;
+  for (std::string line; std::getline(lines, line);) {
+    status += line == "status:5";
+    hello += line == "Send command <<BOX_CMD_HELLO>> fail!";
+  }
+  EXPECT_EQ(status, 2);
+  EXPECT_EQ(hello, 2);
+  bus.Unplug(first);
+  bus.Unplug(second);
+}
+
 TEST_F(BoxToolTest, BootSendsTheApplicationToItsBootLoaderAndWaitsForIt) {
   struct Case {
     std::uint32_t model;

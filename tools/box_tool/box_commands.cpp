@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <functional>
 #include <span>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -39,16 +40,19 @@ std::string ModelText(const MervoxBox& box) {
   return text;
 }
 
-// Box interfaces on the bus that somebody else holds open.
-int BoxesHeldElsewhere() {
-  int listed = 0;
+// The box interfaces on the bus, whoever holds them.
+std::vector<HidInterfaceInfo> BoxInterfaces() {
+  std::vector<HidInterfaceInfo> boxes;
   for (int i = 0; i < CHIDDevice::kMaxInterfaces; ++i) {
-    const std::optional<HidInterfaceInfo> info = ActiveHidBackend().InterfaceAt(i);
+    std::optional<HidInterfaceInfo> info = ActiveHidBackend().InterfaceAt(i);
     if (!info) break;
-    if (CHIDDevice::IsBoxId(info->vendor_id, info->product_id)) ++listed;
+    if (CHIDDevice::IsBoxId(info->vendor_id, info->product_id)) boxes.push_back(std::move(*info));
   }
-  return listed - CHIDDevice().CountDevices();
+  return boxes;
 }
+
+// Box interfaces on the bus that somebody else holds open.
+int BoxesHeldElsewhere() { return static_cast<int>(BoxInterfaces().size()) - CHIDDevice().CountDevices(); }
 
 int NoBox(TerminalHost& host) {
   if (BoxesHeldElsewhere() > 0) {
@@ -100,16 +104,18 @@ void GreetForList(ListedBox& listed) {
 
 int ListBoxes(TerminalHost& host, std::ostream& out) {
   std::vector<ListedBox> listed;
-  for (int i = 0; i < CHIDDevice::kMaxInterfaces; ++i) {
-    const std::optional<HidInterfaceInfo> info = ActiveHidBackend().InterfaceAt(i);
-    if (!info) break;
-    if (CHIDDevice::IsBoxId(info->vendor_id, info->product_id)) listed.push_back({info->path, false, {}});
-  }
+  for (HidInterfaceInfo& info : BoxInterfaces()) listed.push_back({std::move(info.path), false, {}});
   {
     // All at once, so that a box that never answers costs its own short
     // wait and no one else's.
     std::vector<std::jthread> greeting;
-    for (ListedBox& box : listed) greeting.emplace_back(GreetForList, std::ref(box));
+    for (ListedBox& box : listed) {
+      try {
+        greeting.emplace_back(GreetForList, std::ref(box));
+      } catch (const std::system_error&) {
+        GreetForList(box);  // no thread to spare: in turn, then
+      }
+    }
   }
   int shown = 0;
   for (const ListedBox& box : listed) {

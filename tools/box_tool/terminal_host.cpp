@@ -1,6 +1,7 @@
 #include "tools/box_tool/terminal_host.h"
 
 void TerminalHost::Say(std::string_view text) {
+  const std::lock_guard lock(saying_);
   progress_.Hide();
   err_ << text << '\n';
   err_.flush();

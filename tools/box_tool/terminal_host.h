@@ -1,5 +1,6 @@
 #pragma once
 
+#include <mutex>
 #include <ostream>
 
 #include "boxlink/update_listener.h"
@@ -14,7 +15,8 @@ class TerminalHost final : public HostUi, public UpdateListener {
   TerminalHost(std::ostream& out, std::ostream& err, bool out_is_terminal)
       : err_(err), progress_(out, out_is_terminal) {}
 
-  // A line of the tool's own.
+  // A line of the tool's own. Boxes greeted at once may speak at once, so
+  // a line is written whole before the next begins.
   void Say(std::string_view text);
 
   void ShowMessage(std::string_view text, MessageKind kind) override;
@@ -32,6 +34,7 @@ class TerminalHost final : public HostUi, public UpdateListener {
   void Finished(const UpdateResult&) override {}
 
  private:
+  std::mutex saying_;
   std::ostream& err_;
   TerminalProgress progress_;
 };
