@@ -184,6 +184,11 @@ void SimHidBackend::HoldElsewhere(const std::string& path, bool held) {
   if (Slot* slot = SlotOf(path)) slot->held_elsewhere = held;
 }
 
+void SimHidBackend::AddFault(SimBox& box, SimFault fault) {
+  std::lock_guard lock(mutex_);
+  box.AddFault(fault);
+}
+
 void SimHidBackend::SendFromBox(SimBox& box, std::vector<std::uint8_t> report) {
   std::lock_guard lock(mutex_);
   const Slot* slot = SlotOf(box);

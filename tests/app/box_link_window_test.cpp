@@ -116,7 +116,7 @@ TEST_F(BoxLinkWindowTest, TheUpdateButtonTakesTheBoxThroughBootModeAndBackOnline
 TEST_F(BoxLinkWindowTest, ClosingDuringAnUpdateAsksAndARefusalKeepsTheWindow) {
   Open({0x105, 0});
   ASSERT_EVENTUALLY_WITHIN(Status() == QString("Boot Mode"), 10000);
-  bench_->box().AddFault({USB_IAP_Erase, 2, SimFaultAction::kHoldWrite});
+  bench_->bus().AddFault(bench_->box(), {USB_IAP_Erase, 2, SimFaultAction::kHoldWrite});
   Click(kUpdateButton);
   ASSERT_TRUE(WaitForHeldWrite());
 
@@ -141,7 +141,7 @@ TEST_F(BoxLinkWindowTest, ClosingAnywayStopsTheUpdateAfterThePageBeingWritten) {
   Open({0x105, 0});
   ASSERT_EVENTUALLY_WITHIN(Status() == QString("Boot Mode"), 10000);
   // Held in the middle of the second page.
-  bench_->box().AddFault({USB_IAP_Loadcode, 2, SimFaultAction::kHoldWrite});
+  bench_->bus().AddFault(bench_->box(), {USB_IAP_Loadcode, 2, SimFaultAction::kHoldWrite});
   Click(kUpdateButton);
   ASSERT_TRUE(WaitForHeldWrite());
 
@@ -160,7 +160,7 @@ TEST_F(BoxLinkWindowTest, TheQuestionSpeaksChineseToo) {
   QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
   Open({0x105, 0});
   ASSERT_EVENTUALLY_WITHIN(Status() == QString("引导模式"), 10000);
-  bench_->box().AddFault({USB_IAP_Erase, 1, SimFaultAction::kHoldWrite});
+  bench_->bus().AddFault(bench_->box(), {USB_IAP_Erase, 1, SimFaultAction::kHoldWrite});
   Click(kUpdateButton);
   ASSERT_TRUE(WaitForHeldWrite());
   AnswerNextMessageBox(QMessageBox::No);
