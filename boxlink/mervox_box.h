@@ -29,7 +29,7 @@
 class MervoxBox {
  public:
   MervoxBox();
-  // Disconnects: ends and joins the reader, then closes the device.
+  // Ends the reader, closes the device, and joins the reader.
   virtual ~MervoxBox();
   MervoxBox(const MervoxBox&) = delete;
   MervoxBox& operator=(const MervoxBox&) = delete;
@@ -61,7 +61,7 @@ class MervoxBox {
   void SelectBox(std::string path) { selected_path_ = std::move(path); }
   bool OpenBox();
   void Disconnect();
-  bool Identify(int polls = kRawPolls);
+  bool Identify(int polls = kRawPolls);  // polls per reply
   bool SendCommand(std::uint8_t opcode, std::uint32_t first, std::uint32_t second);
   bool SendData(const std::uint8_t* payload);  // kBoxPayloadSize bytes
   bool GetReply(std::uint8_t* reply, int polls);  // kBoxPayloadSize bytes out
