@@ -401,34 +401,50 @@ TEST_F(LinkControllerTest, IdleIsExactUnderAStressOfRequests) {
   std::atomic<int> done{0};
   BoxLinkController link(kEnglish);
   link.SetStatusListener([&](const std::string&) { done.fetch_add(1); });
-  constexpr int kAskers = 2;
-  constexpr int kEach = 1000;
+  // One asker keeps a single request coming at a time, so the worker keeps
+  // taking requests while the question is asked; two more pile requests up.
+  constexpr int kSingles = 2000;
+  constexpr int kPiled = 1000;
   std::atomic<int> asked{0};
+  const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  const auto in_time = [&] { return std::chrono::steady_clock::now() < give_up; };
+  std::atomic<bool> asking{true};
+  int checks = 0;
   {
     std::vector<std::jthread> askers;
-    for (int t = 0; t < kAskers; ++t) {
+    askers.emplace_back([&] {
+      for (int i = 0; i < kSingles && in_time(); ++i) {
+        const int before = done.load();
+        link.OnDeviceChange();
+        asked.fetch_add(1);
+        while (done.load() == before && in_time()) std::this_thread::yield();
+      }
+    });
+    for (int t = 0; t < 2; ++t) {
       askers.emplace_back([&] {
-        for (int i = 0; i < kEach; ++i) {
+        for (int i = 0; i < kPiled; ++i) {
           link.OnDeviceChange();
           asked.fetch_add(1);
         }
       });
     }
-    int checks = 0;
-    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    for (;;) {
-      const int before = asked.load();
-      if (link.Idle()) {
-        ++checks;
-        // Idle means every request made before the question is done.
-        ASSERT_GE(done.load(), before) << "idle while a request waited or ran";
-        if (before == kAskers * kEach) break;
+    std::jthread checker([&] {
+      while (asking.load()) {
+        const int before = asked.load();
+        if (link.Idle()) {
+          ++checks;
+          // Idle means every request made before the question is done.
+          EXPECT_GE(done.load(), before) << "idle while a request waited or ran";
+        }
       }
-      ASSERT_LT(std::chrono::steady_clock::now(), give_up);
-    }
-    EXPECT_GT(checks, 0);
+    });
+    for (std::jthread& asker : askers) asker.join();
+    WaitIdle(link);
+    asking = false;
   }
-  EXPECT_EQ(done.load(), kAskers * kEach);
+  ASSERT_TRUE(in_time());
+  EXPECT_GT(checks, 0);
+  EXPECT_EQ(done.load(), kSingles + 2 * kPiled);
 }
 
 }  // namespace
