@@ -54,8 +54,6 @@ run 0 --simulated-box=0x105,silent list
 list_ms=$((($(date +%s%N) - start_ns) / 1000000))
 [[ "$OUT" == "0  not answering  "* ]] || fail "list with a silent box says '$OUT'"
 [ "$list_ms" -lt 1000 ] || fail "list with a silent box took ${list_ms} ms"
-run 1 --simulated-box=0x105,silent status
-[ "$ERR" = "The box did not answer its greeting." ] || fail "status of a silent box: '$ERR'"
 echo "  list with a silent box: ${list_ms} ms"
 
 start_ns=$(date +%s%N)

@@ -325,9 +325,11 @@ TEST_F(MervoxBoxTest, AReaderThatReallyHangsIsReportedAndTheDeviceClosedAnyway) 
   // the user has been told and the device closed.
   std::atomic<bool> closed_while_stuck{false};
   std::jthread release([&] {
-    while (host.messages().empty()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    closed_while_stuck = CHIDDevice().OpenDevice(0) == HID_OK;
+    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!closed_while_stuck && std::chrono::steady_clock::now() < give_up) {
+      closed_while_stuck = !host.messages().empty() && CHIDDevice().OpenDevice(0) == HID_OK;
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     stuck.released = true;
   });
   box_.Disconnect();
