@@ -9,7 +9,7 @@
 
 #include "pages/app_language.h"
 #include "pages/host_art.h"
-#include "tools/simbox/simulated_bench.h"
+#include "boxlink/sim/simulated_bench.h"
 
 namespace {
 

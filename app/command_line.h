@@ -4,7 +4,7 @@
 #include <QStringList>
 #include <optional>
 
-#include "tools/simbox/simulated_bench.h"
+#include "boxlink/sim/simulated_bench.h"
 
 // The program's own command line: --help, --version and
 // --simulated-box[=MODEL,MODE]. Qt's options

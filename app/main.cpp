@@ -1,6 +1,6 @@
 #include "app/command_line.h"
 #include "app/korvantis_app.h"
-#include "tools/simbox/simulated_bench.h"
+#include "boxlink/sim/simulated_bench.h"
 
 int main(int argc, char** argv) {
   CKorvantisCommandLine command_line;

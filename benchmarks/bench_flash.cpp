@@ -10,8 +10,8 @@
 #include "boxlink/flash_f40x.h"
 #include "boxlink/flash_paged.h"
 #include "boxlink/mervox_box.h"
-#include "tools/simbox/sim_firmware.h"
-#include "tools/simbox/sim_hid_backend.h"
+#include "boxlink/sim/sim_firmware.h"
+#include "boxlink/sim/sim_hid_backend.h"
 
 namespace {
 

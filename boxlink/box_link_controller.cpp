@@ -1,15 +1,13 @@
 #include "boxlink/box_link_controller.h"
 
-#include "boxlink/firmware_image.h"
-#include "boxlink/update_flow.h"
+#include "boxlink/update_session.h"
 
 BoxLinkController::BoxLinkController(std::uint16_t app_language)
-    : app_language_(app_language), worker_([this] { WorkerLoop(); }) {}
+    : app_language_(app_language), worker_([this](std::stop_token stop) { WorkerLoop(std::move(stop)); }) {}
 
 BoxLinkController::~BoxLinkController() {
-  closing_.store(1, std::memory_order_release);
   box_.RequestStop();
-  Wake();
+  worker_.request_stop();  // wakes the worker; requests not begun are dropped
   worker_.join();
 }
 
@@ -21,8 +19,11 @@ void BoxLinkController::Start() {
   box_.SetCallback(nullptr);
   box_.ClearNotification();
   box_.RegisterNotification();
-  connect_wanted_.store(1, std::memory_order_release);
-  Wake();
+  {
+    const std::lock_guard lock(mutex_);
+    requests_.connect = true;
+  }
+  wake_.notify_one();
 }
 
 void BoxLinkController::HandleHotPlugEvents() {
@@ -30,60 +31,68 @@ void BoxLinkController::HandleHotPlugEvents() {
 }
 
 void BoxLinkController::OnDeviceChange() {
-  device_changes_.fetch_add(1, std::memory_order_acq_rel);
-  Wake();
-}
-
-void BoxLinkController::UpdateCommand() {
-  // The busy flag is the window's: set here, so that a second press before
-  // the worker has even begun is ignored as well.
-  std::uint8_t idle = 0;
-  if (!busy_.compare_exchange_strong(idle, 1, std::memory_order_acq_rel)) return;
-  update_wanted_.store(1, std::memory_order_release);
-  Wake();
-}
-
-bool BoxLinkController::Idle() const {
-  return working_.load(std::memory_order_acquire) == 0 && connect_wanted_.load(std::memory_order_acquire) == 0 &&
-         device_changes_.load(std::memory_order_acquire) == 0 && update_wanted_.load(std::memory_order_acquire) == 0;
-}
-
-void BoxLinkController::Wake() {
-  wake_.fetch_add(1, std::memory_order_acq_rel);
+  {
+    const std::lock_guard lock(mutex_);
+    ++requests_.device_changes;
+  }
   wake_.notify_one();
 }
 
-void BoxLinkController::WorkerLoop() {
-  for (;;) {
-    const std::uint32_t seen = wake_.load(std::memory_order_acquire);
-    if (closing_.load(std::memory_order_acquire)) break;
-    // Marked busy before a request is taken, so Idle() never sees a gap.
-    working_.store(1, std::memory_order_release);
-    const bool did = TakeRequest();
-    working_.store(0, std::memory_order_release);
-    if (!did) wake_.wait(seen, std::memory_order_acquire);
+void BoxLinkController::UpdateCommand() {
+  {
+    // The busy flag is the window's: set here, so that a second press before
+    // the worker has even begun is ignored as well.
+    const std::lock_guard lock(mutex_);
+    if (requests_.busy) return;
+    requests_.busy = true;
+    requests_.update = true;
   }
-  // An update asked for but never begun is not running either.
-  busy_.store(0, std::memory_order_release);
+  wake_.notify_one();
 }
 
-bool BoxLinkController::TakeRequest() {
-  if (connect_wanted_.exchange(0, std::memory_order_acq_rel)) {
-    RunConnect();
-    return true;
+bool BoxLinkController::UpdateBusy() const {
+  const std::lock_guard lock(mutex_);
+  return requests_.busy;
+}
+
+bool BoxLinkController::Idle() const {
+  const std::lock_guard lock(mutex_);
+  return !requests_.working && !requests_.connect && requests_.device_changes == 0 && !requests_.update;
+}
+
+std::optional<BoxLinkController::Job> BoxLinkController::TakeJob() {
+  std::optional<Job> job;
+  if (requests_.connect) {
+    requests_.connect = false;
+    job = Job::kConnect;
+  } else if (requests_.device_changes > 0) {
+    --requests_.device_changes;
+    job = Job::kDeviceChange;
+  } else if (requests_.update) {
+    requests_.update = false;
+    job = Job::kUpdate;
   }
-  std::uint32_t changes = device_changes_.load(std::memory_order_acquire);
-  while (changes > 0 && !device_changes_.compare_exchange_weak(changes, changes - 1, std::memory_order_acq_rel)) {
+  requests_.working = job.has_value();
+  return job;
+}
+
+void BoxLinkController::WorkerLoop(std::stop_token stop) {
+  std::unique_lock lock(mutex_);
+  for (;;) {
+    std::optional<Job> job;
+    wake_.wait(lock, stop, [&] { return (job = TakeJob()).has_value(); });
+    if (stop.stop_requested()) break;
+    lock.unlock();
+    switch (*job) {
+      case Job::kConnect: RunConnect(); break;
+      case Job::kDeviceChange: RunDeviceChange(); break;
+      case Job::kUpdate: RunUpdate(); break;
+    }
+    lock.lock();
+    requests_.working = false;
   }
-  if (changes > 0) {
-    RunDeviceChange();
-    return true;
-  }
-  if (update_wanted_.exchange(0, std::memory_order_acq_rel)) {
-    RunUpdate();
-    return true;
-  }
-  return false;
+  // An update asked for but never begun is not running either.
+  requests_ = Requests{};
 }
 
 void BoxLinkController::RunDeviceChange() {
@@ -111,19 +120,12 @@ void BoxLinkController::SetStatus(LinkStatus status) {
 }
 
 void BoxLinkController::RunUpdate() {
-  if (box_.Mode() < 0) {
-    busy_.store(0, std::memory_order_release);
-    return;
-  }
-  if (!LoadFirmwareImage(box_)) {
-    // Not busy any more while the user reads why.
-    busy_.store(0, std::memory_order_release);
-    Host().ShowMessage("Load source code failed!");
-    return;
-  }
-  box_.SetProgressBar(&Host());
   // The window shows no result: the flow's message boxes and the status
   // text tell the user.
-  RunUpdateFlow(box_);
-  busy_.store(0, std::memory_order_release);
+  UpdateSession(box_, *this).Run(UpdateSession::Reach::kOneFlow);
+}
+
+void BoxLinkController::Finished(const UpdateResult&) {
+  const std::lock_guard lock(mutex_);
+  requests_.busy = false;
 }

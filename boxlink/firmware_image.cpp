@@ -4,31 +4,28 @@
 #include <cstring>
 #include <new>
 
-#include "boxlink/firmware_models.h"
 #include "boxlink/firmware_resources.h"
-#include "boxlink/mervox_box.h"
+#include "runtime/host_ui.h"
 
-bool LoadFirmwareImage(MervoxBox& box) {
-  const FirmwareModel* model = FindFirmwareModel(box.Model());
-  if (model == nullptr) return false;
-  const std::optional<std::vector<std::uint8_t>> resource = ActiveFirmwareResources().Find(model->resource);
-  return resource && LoadFirmwareImage(box, *resource);
+std::optional<FirmwareImage> LoadFirmwareImage(const FirmwareModel& model) {
+  const std::optional<std::vector<std::uint8_t>> resource = ActiveFirmwareResources().Find(model.resource);
+  if (!resource) return std::nullopt;
+  return LoadFirmwareImage(model, *resource);
 }
 
-bool LoadFirmwareImage(MervoxBox& box, std::span<const std::uint8_t> bytes) {
-  const FirmwareModel* model = FindFirmwareModel(box.Model());
+std::optional<FirmwareImage> LoadFirmwareImage(const FirmwareModel& model, std::span<const std::uint8_t> bytes) {
   // An empty image is no image: flashing it would report success for nothing.
-  if (model == nullptr || bytes.empty() || bytes.size() > 0xFFFFFFFFu - model->page_size) return false;
+  if (bytes.empty() || bytes.size() > 0xFFFFFFFFu - model.page_size) return std::nullopt;
 
   const std::size_t size = bytes.size();
-  const std::size_t rounded = (size + model->page_size - 1) / model->page_size * model->page_size;
-  std::unique_ptr<std::uint8_t[]> image(new (std::nothrow) std::uint8_t[rounded]);
-  if (!image) {
+  const std::size_t rounded = (size + model.page_size - 1) / model.page_size * model.page_size;
+  FirmwareImage image{std::unique_ptr<std::uint8_t[]>(new (std::nothrow) std::uint8_t[rounded]),
+                      static_cast<std::uint32_t>(rounded)};
+  if (!image.bytes) {
     Host().ShowMessage("Can't malloc enough memory for code rom,Abort!");
-    return false;
+    return std::nullopt;
   }
-  std::fill_n(image.get(), rounded, std::uint8_t{0xFF});
-  std::memcpy(image.get(), bytes.data(), size);
-  box.ReplaceImage(std::move(image), static_cast<std::uint32_t>(rounded));
-  return true;
+  std::fill_n(image.bytes.get(), rounded, std::uint8_t{0xFF});
+  std::memcpy(image.bytes.get(), bytes.data(), size);
+  return image;
 }

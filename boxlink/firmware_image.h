@@ -1,14 +1,21 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <span>
 
-class MervoxBox;
+#include "boxlink/firmware_models.h"
 
-// Loads the image for the box's model into the box, rounded up to whole
-// pages of the model's page size and filled out with 0xFF. False for a
-// model without an image, or when no usable image is found (on disk or in
-// the program).
-bool LoadFirmwareImage(MervoxBox& box);
+// An image as the flows send it: the resource's bytes rounded up to whole
+// pages of the model's page size and filled out with 0xFF.
+struct FirmwareImage {
+  std::unique_ptr<std::uint8_t[]> bytes;
+  std::uint32_t length = 0;
+};
+
+// The image for the model, from disk or from the program; nullopt when no
+// usable image is found.
+std::optional<FirmwareImage> LoadFirmwareImage(const FirmwareModel& model);
 // The same with the image's bytes given, as from a file the user named.
-bool LoadFirmwareImage(MervoxBox& box, std::span<const std::uint8_t> bytes);
+std::optional<FirmwareImage> LoadFirmwareImage(const FirmwareModel& model, std::span<const std::uint8_t> bytes);

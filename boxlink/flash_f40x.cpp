@@ -6,6 +6,7 @@
 #include "boxlink/firmware_models.h"
 #include "boxlink/flash_steps.h"
 #include "boxlink/mervox_box.h"
+#include "runtime/host_ui.h"
 
 namespace {
 

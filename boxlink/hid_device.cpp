@@ -110,8 +110,20 @@ HidResult CHIDDevice::OpenDevice(int box_index) {
     std::unique_ptr<HidConnection> connection = ProbeDevice(info);
     if (connection && boxes++ == box_index) kept = std::move(connection);
   }
-  if (!kept) return HID_NOT_FOUND;
+  return Adopt(std::move(kept));
+}
 
+HidResult CHIDDevice::OpenPath(const std::string& path) {
+  if (m_bOpen.load(std::memory_order_acquire)) return HID_ALREADY_OPEN;
+  HidInterfaceInfo info;
+  for (int i = 0; GetDevicePath(i, info); ++i) {
+    if (info.path == path) return Adopt(ProbeDevice(info));
+  }
+  return HID_NOT_FOUND;
+}
+
+HidResult CHIDDevice::Adopt(std::unique_ptr<HidConnection> kept) {
+  if (!kept) return HID_NOT_FOUND;
   if (std::optional<HidReportLengths> lengths = kept->ReportLengths()) {
     if (lengths->input != 0) m_InputReportBufferLength = lengths->input;
     if (lengths->output != 0) m_OutputReportBufferLength = lengths->output;

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "boxlink/hid_handle.h"
 #include "platform/hid_backend.h"
@@ -44,6 +45,8 @@ class CHIDDevice {
   std::unique_ptr<HidConnection> ProbeDevice(const HidInterfaceInfo& info);
   int CountDevices();
   HidResult OpenDevice(int box_index);
+  // The box interface at `path`, whichever place it has among the boxes.
+  HidResult OpenPath(const std::string& path);
   HidResult CloseDevice();
   bool IsOpen();
   // bytes_read is written only on HID_OK.
@@ -68,6 +71,8 @@ class CHIDDevice {
 
  private:
   HidResult Write(const std::uint8_t* buffer, std::size_t length);
+  // Holds the probed connection open from now on; HID_NOT_FOUND for none.
+  HidResult Adopt(std::unique_ptr<HidConnection> kept);
   // The open device for one transfer; empty when there is none.
   HidHandle::Use OpenHandle();
   // Forgets the current handle and lets its interface go.

@@ -6,13 +6,11 @@
 
 #include "boxlink/box_identity.h"
 #include "boxlink/box_sleeper.h"
-
-std::atomic<std::uint8_t> g_bReaderRunning{0};
+#include "runtime/host_ui.h"
 
 namespace {
 
 constexpr std::uint32_t kLinkWaitMs = 100;
-constexpr int kReaderStartMs = 200;
 constexpr int kReplyPollMs = 5;
 constexpr int kReaderPollMs = 10;
 constexpr int kReaderPolls = 100;
@@ -32,15 +30,17 @@ MervoxBox::MervoxBox() = default;
 
 MervoxBox::~MervoxBox() {
   m_bConnected.store(0, std::memory_order_release);
-  m_Hid.CancelRead();
-  while (!WaitForReader(kReaderPolls)) {
-  }
+  EndReader();
   m_Hid.CloseDevice();
+  if (m_hReader.joinable()) m_hReader.join();
 }
 
 bool MervoxBox::OpenBox() {
-  if (m_Hid.CountDevices() == 0) return false;
-  if (m_Hid.OpenDevice(box_index_) != HID_OK) {
+  // A chosen interface is opened alone: counting would open the others,
+  // which somebody else may be opening at this moment.
+  if (!selected_path_ && m_Hid.CountDevices() == 0) return false;
+  const HidResult opened = selected_path_ ? m_Hid.OpenPath(*selected_path_) : m_Hid.OpenDevice(0);
+  if (opened != HID_OK) {
     m_Hid.CloseDevice();
     return false;
   }
@@ -54,20 +54,19 @@ bool MervoxBox::OpenBox() {
   return false;
 }
 
-int MervoxBox::Connect() {
+int MervoxBox::Connect(GreetingWait wait) {
   if (!OpenBox()) {
     Disconnect();
     return -1;
   }
-  return m_Hid.GetInputReportBufferLength() == kBoxReportSize ? Connect64() : Connect512();
+  return m_Hid.GetInputReportBufferLength() == kBoxReportSize ? Connect64(wait) : Connect512();
 }
 
-int MervoxBox::Connect64() {
-  if (g_bReaderRunning.load(std::memory_order_acquire)) Host().ShowMessage("why not stop the thread at last time");
+int MervoxBox::Connect64(GreetingWait wait) {
   m_Ring.Reset();
   StartReader();
-  ActiveBoxSleeper().Sleep(kReaderStartMs);
-  if (!g_bReaderRunning.load(std::memory_order_acquire)) Host().ShowMessage("why still run the thread at this time");
+  ActiveBoxSleeper().Sleep(wait.reader_start_ms);
+  if (!ReaderRunning()) Host().ShowMessage("why still run the thread at this time");
   m_Ring.Reset();
 
   if (!SendCommand(BOX_CMD_HELLO, 0, 0)) {
@@ -75,7 +74,7 @@ int MervoxBox::Connect64() {
     return -2;
   }
   std::uint8_t data[kBoxPayloadSize - 3];
-  if (WaitStatus(data, kHelloPolls) == kNoReply) return -3;
+  if (WaitStatus(data, wait.hello_polls) == kNoReply) return -3;
   // An error flag in the reply still tells the mode.
   m_nMode = data[0];
   m_bConnected.store(1, std::memory_order_release);
@@ -103,33 +102,30 @@ int MervoxBox::Connect512() {
 }
 
 void MervoxBox::StartReader() {
-  const std::uint32_t generation = reader_generation_.fetch_add(1) + 1;
-  m_hReader.store(generation, std::memory_order_release);
+  // Running from here on, so nobody takes the link for quiet before the
+  // thread has had its first turn.
+  reader_running_.store(true, std::memory_order_release);
   try {
-    std::thread([this, generation] { ReaderThread(generation); }).detach();
+    m_hReader = std::jthread([this](std::stop_token stop) { ReaderThread(std::move(stop)); });
   } catch (const std::system_error&) {
-    // No thread: the start check below reports it to the user.
-    m_hReader.store(0, std::memory_order_release);
+    // No thread: the start check in Connect64 reports it to the user.
+    reader_running_.store(false, std::memory_order_release);
   }
 }
 
-void MervoxBox::ReaderThread(std::uint32_t generation) {
-  g_bReaderRunning.store(1, std::memory_order_release);
+void MervoxBox::ReaderThread(std::stop_token stop) {
   std::array<std::uint8_t, kBoxReportSize> report;
-  while (m_bConnected.load(std::memory_order_acquire) == 1) {
+  while (!stop.stop_requested()) {
     std::size_t length = 0;
     const HidResult result = m_Hid.ReadReport(report.data(), report.size(), 1, &length);
     if (result == HID_OK) {
       TakeInputReport(report.data(), length);
     } else if (result != HID_TIMEOUT) {
-      ThreadWait().WaitUntil(kReadRetryMs, [this] { return m_bConnected.load(std::memory_order_acquire) != 1; });
+      ThreadWait().WaitUntil(kReadRetryMs, [&stop] { return stop.stop_requested(); });
     }
   }
   m_Ring.Reset();
-  g_bReaderRunning.store(0, std::memory_order_release);
-  // Last: once this is clear the box may go away.
-  std::uint32_t mine = generation;
-  m_hReader.compare_exchange_strong(mine, 0, std::memory_order_acq_rel);
+  reader_running_.store(false, std::memory_order_release);
 }
 
 void MervoxBox::TakeInputReport(const std::uint8_t* report, std::size_t length) {
@@ -144,8 +140,12 @@ void MervoxBox::TakeInputReport(const std::uint8_t* report, std::size_t length) 
   m_Ring.Append(report);
 }
 
-bool MervoxBox::WaitForReader(int polls) {
-  for (int i = 0; i < polls && ReaderRunning(); ++i) {
+bool MervoxBox::EndReader() {
+  if (!m_hReader.joinable()) return true;
+  m_hReader.request_stop();
+  // A reader waiting out its 3 s read would otherwise outlast the wait below.
+  m_Hid.CancelRead();
+  for (int i = 0; i < kReaderPolls && ReaderRunning(); ++i) {
     ThreadWait().WaitUntil(kReaderPollMs, [this] { return !ReaderRunning(); });
   }
   return !ReaderRunning();
@@ -153,23 +153,24 @@ bool MervoxBox::WaitForReader(int polls) {
 
 void MervoxBox::Disconnect() {
   m_bConnected.store(0, std::memory_order_release);
-  // A reader waiting out its 3 s read would otherwise outlast the wait below.
-  m_Hid.CancelRead();
-  if (!WaitForReader(kReaderPolls)) Host().ShowMessage("Disconnect device fail!");
+  if (!EndReader()) Host().ShowMessage("Disconnect device fail!");
   m_Hid.FlushInput();
   m_Hid.CloseDevice();
   if (m_Hid.IsOpen()) m_Hid.CloseDevice();
+  // Whatever still holds the reader up (a callback) no longer reads the
+  // device, and the link is not closed before the reader has ended.
+  if (m_hReader.joinable()) m_hReader.join();
 }
 
-bool MervoxBox::Identify() {
+bool MervoxBox::Identify(int polls) {
   m_bIdentified = 0;
   std::uint8_t reply[kBoxPayloadSize];
-  if (!SendCommand(BOX_CMD_IDENT, 0, 0) || !GetReply(reply, kRawPolls)) return false;
+  if (!SendCommand(BOX_CMD_IDENT, 0, 0) || !GetReply(reply, polls)) return false;
   m_nModel = DecodeModelCode(reply[0], reply[1], reply[2]);
   m_szModel = {static_cast<char>(reply[0]), static_cast<char>(reply[1]), static_cast<char>(reply[2]), 0};
   ScrambleIdentity({&reply[3], m_IdentA.size()}, m_IdentA);
 
-  if (!SendCommand(BOX_CMD_IDENT2, 0, 0) || !GetReply(reply, kRawPolls)) return false;
+  if (!SendCommand(BOX_CMD_IDENT2, 0, 0) || !GetReply(reply, polls)) return false;
   ScrambleIdentity({&reply[3], m_IdentB.size()}, m_IdentB);
   ScrambleIdentity({&reply[15], m_IdentC.size()}, m_IdentC);
   m_bIdentified = 1;
@@ -222,24 +223,20 @@ bool MervoxBox::ReadReport512(std::uint8_t* report) {
 void MervoxBox::RegisterNotification() { m_hNotify = ActiveHidBackend().WatchHotPlug(); }
 
 void MervoxBox::SetProgressRange(int maximum) {
-  if (HostUi* bar = m_pProgress.load(std::memory_order_acquire)) bar->SetProgressRange(maximum);
+  if (UpdateListener* listener = m_pProgress.load(std::memory_order_acquire)) listener->ProgressRange(maximum);
 }
 
 void MervoxBox::SetProgressPos(int position) {
-  if (HostUi* bar = m_pProgress.load(std::memory_order_acquire)) bar->SetProgressPos(position);
+  if (UpdateListener* listener = m_pProgress.load(std::memory_order_acquire)) listener->ProgressPos(position);
 }
 
 void MervoxBox::SetProgressText(std::string_view text) {
-  if (HostUi* bar = m_pProgress.load(std::memory_order_acquire)) bar->SetProgressText(text);
+  if (UpdateListener* listener = m_pProgress.load(std::memory_order_acquire)) listener->ProgressText(text);
 }
 
 void MervoxBox::Line(const char* text) {
   if (BoxCallback* callback = m_pfnCallback.load(std::memory_order_acquire)) {
     callback->Notify(BoxCallback::kLine, text, nullptr);
   }
-}
-
-void MervoxBox::ReplaceImage(std::unique_ptr<std::uint8_t[]> image, std::uint32_t length) {
-  m_pImage = std::move(image);
-  m_nImageLength = length;
+  if (UpdateListener* listener = m_pProgress.load(std::memory_order_acquire)) listener->Line(text);
 }

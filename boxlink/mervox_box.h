@@ -4,31 +4,32 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
-#include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
+#include <thread>
 
 #include "boxlink/box_callback.h"
 #include "boxlink/box_protocol.h"
 #include "boxlink/hid_device.h"
 #include "boxlink/reply_ring.h"
-#include "runtime/host_ui.h"
+#include "boxlink/update_listener.h"
 #include "runtime/shared_value.h"
-
-// Set by a reader thread while it runs; one flag for the whole program.
-extern std::atomic<std::uint8_t> g_bReaderRunning;
 
 // The host's side of the link to one box: opens the first box found, runs a
 // reader thread that collects the box's input reports, greets the box to
 // learn whether its boot loader or its application runs, reads its model,
 // and offers the command and reply steps the firmware update is made of.
 //
-// The thread that connects (the window's) and the update worker share this
-// object without a lock, so every field they both touch is read and written
-// whole. Replies have a single consumer at a time: whoever sent the command.
+// The reader belongs to the connection: Connect starts it and Disconnect
+// joins it, so no reader ever outlives the link it reads. Its fields are
+// read and written whole, as the thread that sends commands and waits for
+// replies and the reader touch them at the same time. Replies have a single
+// consumer at a time: whoever sent the command.
 class MervoxBox {
  public:
   MervoxBox();
-  // Ends the reader, however long that takes, then closes the device.
+  // Ends the reader, closes the device, and joins the reader.
   virtual ~MervoxBox();
   MervoxBox(const MervoxBox&) = delete;
   MervoxBox& operator=(const MervoxBox&) = delete;
@@ -43,15 +44,24 @@ class MervoxBox {
   // otherwise read as success.
   static constexpr std::uint8_t kErrorWithoutCode = 0xFE;
 
+  // How long a connect gives its new reader to start before greeting the
+  // box, and the box to answer the greeting.
+  struct GreetingWait {
+    int reader_start_ms;
+    int hello_polls;
+  };
+  // The window's connect; a tool that must not keep its user waiting on a
+  // box that never answers gives less.
+  static constexpr GreetingWait kGreetingWait{200, kHelloPolls};
+
   // The mode (0 boot loader, 1 application, or what the box said) or a
   // negative code: -1 no box, -2 greeting not sent, -3 greeting not answered.
-  int Connect();
-  // Which of the boxes found OpenBox takes, counted from 0; the window
-  // always takes the first.
-  void SelectBox(int index) { box_index_ = index; }
+  int Connect(GreetingWait wait = kGreetingWait);
+  // The box interface OpenBox takes instead of the first box found.
+  void SelectBox(std::string path) { selected_path_ = std::move(path); }
   bool OpenBox();
   void Disconnect();
-  bool Identify();
+  bool Identify(int polls = kRawPolls);  // polls per reply
   bool SendCommand(std::uint8_t opcode, std::uint32_t first, std::uint32_t second);
   bool SendData(const std::uint8_t* payload);  // kBoxPayloadSize bytes
   bool GetReply(std::uint8_t* reply, int polls);  // kBoxPayloadSize bytes out
@@ -65,12 +75,13 @@ class MervoxBox {
   void ClearNotification() { m_hNotify = -1; }
   int NotificationFd() const { return m_hNotify; }
 
-  // The progress bar an update drives; none until an update starts.
-  void SetProgressBar(HostUi* bar) { m_pProgress.store(bar, std::memory_order_release); }
+  // Who follows an update: its progress and its lines. None outside one.
+  void SetUpdateListener(UpdateListener* listener) { m_pProgress.store(listener, std::memory_order_release); }
   void SetProgressRange(int maximum);
   void SetProgressPos(int position);
   void SetProgressText(std::string_view text);
-  // A status or error line of an update flow, for the callback.
+  // A status or error line of an update flow, for the callback and the
+  // update's listener.
   void Line(const char* text);
 
   // Someone wants the box's work to end soon (the window is closing, the
@@ -92,11 +103,6 @@ class MervoxBox {
     MervoxBox& box_;
   };
 
-  // Replaces the firmware image; only while no update runs.
-  void ReplaceImage(std::unique_ptr<std::uint8_t[]> image, std::uint32_t length);
-  const std::uint8_t* Image() const { return m_pImage.get(); }
-  std::uint32_t ImageLength() const { return m_nImageLength; }
-
   bool Connected() const { return m_bConnected.load(std::memory_order_acquire) == 1; }
   int Mode() const { return m_nMode; }
   void SetMode(int mode) { m_nMode = mode; }
@@ -107,19 +113,21 @@ class MervoxBox {
   const std::array<std::uint8_t, 12>& IdentB() const { return m_IdentB; }
   const std::array<std::uint8_t, 16>& IdentC() const { return m_IdentC; }
   const std::array<std::uint8_t, kBoxInfoSize>& Info() const { return m_Info; }
-  bool ReaderRunning() const { return m_hReader.load(std::memory_order_acquire) != 0; }
+  // From the moment the reader is started until it is about to end.
+  bool ReaderRunning() const { return reader_running_.load(std::memory_order_acquire); }
   // False once the open box has left the system.
   bool DevicePresent() { return m_Hid.DevicePresent(); }
   CHIDDevice& Hid() { return m_Hid; }
 
  private:
-  int Connect64();
+  int Connect64(GreetingWait wait);
   int Connect512();
   void StartReader();
-  void ReaderThread(std::uint32_t generation);
+  void ReaderThread(std::stop_token stop);
   void TakeInputReport(const std::uint8_t* report, std::size_t length);
-  // Waits up to `polls` × 10 ms for the reader to end.
-  bool WaitForReader(int polls);
+  // Asks the reader to end and ends its pending read; true when it has
+  // ended within about a second (or none runs). The caller joins it.
+  bool EndReader();
 
   std::atomic<std::uint8_t> m_bConnected{0};
   Relaxed<int> m_nMode{-1};
@@ -129,20 +137,16 @@ class MervoxBox {
   std::array<std::uint8_t, 59> m_IdentA{};
   std::array<std::uint8_t, 12> m_IdentB{};
   std::array<std::uint8_t, 16> m_IdentC{};
-  // Handed to the update worker when it starts; see ReplaceImage.
-  std::unique_ptr<std::uint8_t[]> m_pImage;
-  std::uint32_t m_nImageLength = 0;
   CHIDDevice m_Hid;
-  // The running reader's generation; 0 when none runs. A reader that ends
-  // clears it only when no newer reader has taken its place.
-  std::atomic<std::uint32_t> m_hReader{0};
-  std::atomic<std::uint32_t> reader_generation_{0};
   ReplyRing m_Ring;
   std::array<std::uint8_t, kBoxInfoSize> m_Info{};
-  std::atomic<HostUi*> m_pProgress{nullptr};
+  std::atomic<UpdateListener*> m_pProgress{nullptr};
   std::atomic<BoxCallback*> m_pfnCallback{nullptr};
   int m_hNotify = -1;
-  int box_index_ = 0;
+  std::optional<std::string> selected_path_;
   std::atomic<std::uint8_t> stop_{0};
   std::atomic<std::uint8_t> in_page_{0};
+  std::atomic<bool> reader_running_{false};
+  // Last, so that it goes first: the reader uses everything above.
+  std::jthread m_hReader;
 };

@@ -16,9 +16,9 @@
 #include "boxlink/flash_paged.h"
 #include "boxlink/mervox_box.h"
 #include "runtime/host_ui.h"
-#include "tools/simbox/settling_sleeper.h"
-#include "tools/simbox/sim_firmware.h"
-#include "tools/simbox/sim_hid_backend.h"
+#include "boxlink/sim/settling_sleeper.h"
+#include "boxlink/sim/sim_firmware.h"
+#include "boxlink/sim/sim_hid_backend.h"
 
 namespace {
 

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # korvantis-box as a technician runs it, against the simulated box: every
-# command, the exit codes, an image from a file and one dropped into the
-# user's firmware folder, the progress bar on a terminal and Ctrl+C in the
-# middle of a flash. Prints how long a flash of the test image took.
+# command, the exit codes, list with a box that never answers, an image from
+# a file and one dropped into the user's firmware folder, the progress bar on
+# a terminal and Ctrl+C in the middle of a flash. Prints how long list took
+# with the silent box and how long a flash of the test image took.
 #
 #   scripts/e2e/box_tool_e2e.sh BUILD_DIR
 set -euo pipefail
@@ -46,6 +47,14 @@ run 0 --simulated-box=0x401,boot list
 run 0 --simulated-box=0x402,app boot
 [ "$OUT" = "Boot Mode" ] && [ "$ERR" = "Box return to boot mode!" ] || fail "boot says '$OUT' / '$ERR'"
 echo "  status, list and boot"
+
+# A box that never answers costs list a short wait, not the greeting's 7.5 s.
+start_ns=$(date +%s%N)
+run 0 --simulated-box=0x105,silent list
+list_ms=$((($(date +%s%N) - start_ns) / 1000000))
+[[ "$OUT" == "0  not answering  "* ]] || fail "list with a silent box says '$OUT'"
+[ "$list_ms" -lt 1000 ] || fail "list with a silent box took ${list_ms} ms"
+echo "  list with a silent box: ${list_ms} ms"
 
 start_ns=$(date +%s%N)
 run 0 --simulated-box=0x105,app flash

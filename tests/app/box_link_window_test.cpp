@@ -16,8 +16,8 @@
 #include "app/korvantis_dlg.h"
 #include "boxlink/box_protocol.h"
 #include "qt_app.h"
-#include "tools/simbox/sim_firmware.h"
-#include "tools/simbox/simulated_bench.h"
+#include "boxlink/sim/sim_firmware.h"
+#include "boxlink/sim/simulated_bench.h"
 
 namespace {
 
@@ -116,7 +116,7 @@ TEST_F(BoxLinkWindowTest, TheUpdateButtonTakesTheBoxThroughBootModeAndBackOnline
 TEST_F(BoxLinkWindowTest, ClosingDuringAnUpdateAsksAndARefusalKeepsTheWindow) {
   Open({0x105, 0});
   ASSERT_EVENTUALLY_WITHIN(Status() == QString("Boot Mode"), 10000);
-  bench_->box().AddFault({USB_IAP_Erase, 2, SimFaultAction::kHoldWrite});
+  bench_->bus().AddFault(bench_->box(), {USB_IAP_Erase, 2, SimFaultAction::kHoldWrite});
   Click(kUpdateButton);
   ASSERT_TRUE(WaitForHeldWrite());
 
@@ -141,7 +141,7 @@ TEST_F(BoxLinkWindowTest, ClosingAnywayStopsTheUpdateAfterThePageBeingWritten) {
   Open({0x105, 0});
   ASSERT_EVENTUALLY_WITHIN(Status() == QString("Boot Mode"), 10000);
   // Held in the middle of the second page.
-  bench_->box().AddFault({USB_IAP_Loadcode, 2, SimFaultAction::kHoldWrite});
+  bench_->bus().AddFault(bench_->box(), {USB_IAP_Loadcode, 2, SimFaultAction::kHoldWrite});
   Click(kUpdateButton);
   ASSERT_TRUE(WaitForHeldWrite());
 
@@ -160,7 +160,7 @@ TEST_F(BoxLinkWindowTest, TheQuestionSpeaksChineseToo) {
   QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
   Open({0x105, 0});
   ASSERT_EVENTUALLY_WITHIN(Status() == QString("引导模式"), 10000);
-  bench_->box().AddFault({USB_IAP_Erase, 1, SimFaultAction::kHoldWrite});
+  bench_->bus().AddFault(bench_->box(), {USB_IAP_Erase, 1, SimFaultAction::kHoldWrite});
   Click(kUpdateButton);
   ASSERT_TRUE(WaitForHeldWrite());
   AnswerNextMessageBox(QMessageBox::No);
@@ -200,6 +200,7 @@ TEST(SimulatedBoxOption, TakesAModelAndAModeOrTheDefaults) {
       {{"korvantis", "--simulated-box"}, std::nullopt, 0x105, 1},
       {{"korvantis", "--simulated-box=0x401,boot"}, std::nullopt, 0x401, 0},
       {{"korvantis", "--simulated-box=118,app"}, std::nullopt, 0x118, 1},
+      {{"korvantis", "--simulated-box=0x105,silent"}, std::nullopt, 0x105, 1},
       {{"korvantis", "--simulated-box", "118,app"}, 2, std::nullopt, 0},  // the value is optional, so joined
       {{"korvantis", "--simulated-box=0x103,app"}, 2, std::nullopt, 0},
       {{"korvantis", "--simulated-box=0x105,on"}, 2, std::nullopt, 0},

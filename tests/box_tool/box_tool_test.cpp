@@ -15,9 +15,9 @@
 #include "boxlink/mervox_box.h"
 #include "platform/hid_backend.h"
 #include "support/temp_dir.h"
-#include "tools/simbox/settling_sleeper.h"
-#include "tools/simbox/sim_firmware.h"
-#include "tools/simbox/sim_hid_backend.h"
+#include "boxlink/sim/settling_sleeper.h"
+#include "boxlink/sim/sim_firmware.h"
+#include "boxlink/sim/sim_hid_backend.h"
 
 namespace {
 
@@ -183,6 +183,50 @@ TEST_F(BoxToolTest, ListShowsEveryFreeBoxAndCountsTheHeldOnes) {
   EXPECT_EQ(none.out, "");
   bus.Unplug(held);
   EXPECT_EQ(Tool({"list"}).err, "No box found.\n");
+}
+
+TEST_F(BoxToolTest, ListShowsABoxThatNeverAnswersByItsPathAfterAShortWait) {
+  SimBox silent{SimBoxConfig::ForModel(0x105, 1)};
+  silent.AddFault({BOX_CMD_HELLO, 0, SimFaultAction::kNoReply});
+  SimBox talking{SimBoxConfig::ForModel(0x402, 0)};
+  const std::string path = bus.Plug(silent);
+  bus.Plug(talking);
+
+  const ToolRun run = Tool({"list"});
+  EXPECT_EQ(run.code, 0);
+  EXPECT_EQ(run.out, "0  not answering  " + path + "\n1  Boot Mode  model 0x402\n");
+  EXPECT_EQ(run.err, "");
+  // The window's greeting waits 7.5 s for an answer; the list gives up far
+  // sooner.
+  EXPECT_LT(sleeper.PretendedMs(), 1000);
+  bus.Unplug(silent);
+  bus.Unplug(talking);
+}
+
+TEST_F(BoxToolTest, ListSaysWhyForEachBoxGreetedAtOnce) {
+  SimBox first{SimBoxConfig::ForModel(0x105, 1)};
+  SimBox second{SimBoxConfig::ForModel(0x113, 1)};
+  first.AddFault({BOX_CMD_HELLO, 1, SimFaultAction::kRefuseWrite});
+  second.AddFault({BOX_CMD_HELLO, 1, SimFaultAction::kRefuseWrite});
+  const std::string first_path = bus.Plug(first);
+  const std::string second_path = bus.Plug(second);
+
+  const ToolRun run = Tool({"list"});
+  EXPECT_EQ(run.code, 0);
+  EXPECT_EQ(run.out, "0  not answering  " + first_path + "\n1  not answering  " + second_path + "\n");
+  // Each box's two lines, whole, in whatever order the boxes spoke.
+  EXPECT_EQ(run.err.size(), 2 * std::string("status:5\nSend command <<BOX_CMD_HELLO>> fail!\n").size()) << run.err;
+  std::istringstream lines(run.err);
+  int status = 0;
+  int hello = 0;
+  for (std::string line; std::getline(lines, line);) {
+    status += line == "status:5";
+    hello += line == "Send command <<BOX_CMD_HELLO>> fail!";
+  }
+  EXPECT_EQ(status, 2);
+  EXPECT_EQ(hello, 2);
+  bus.Unplug(first);
+  bus.Unplug(second);
 }
 
 TEST_F(BoxToolTest, BootSendsTheApplicationToItsBootLoaderAndWaitsForIt) {

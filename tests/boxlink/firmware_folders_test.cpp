@@ -124,19 +124,14 @@ TEST_F(FirmwareFromDiskTest, TheUpdateLoadsTheImageDroppedIntoTheUsersFolder) {
   Write(dir.path() / "korvantis/firmware/159.bin", image);
   InstallFirmwareResources(nullptr);  // the program's own search
 
-  SimBox sim{SimBoxConfig::ForModel(0x105, 0)};
-  bus.Plug(sim);
-  MervoxBox box;
-  Watch(&box);
-  ASSERT_EQ(box.Connect(), 0);
-  ASSERT_TRUE(box.Identify());
-  box.Disconnect();
-  ASSERT_TRUE(LoadFirmwareImage(box));
-  EXPECT_EQ(box.ImageLength(), 4096u);
-  EXPECT_TRUE(std::equal(image.begin(), image.end(), box.Image()));
+  const FirmwareModel& model = *FindFirmwareModel(0x105);
+  const std::optional<FirmwareImage> loaded = LoadFirmwareImage(model);
+  ASSERT_TRUE(loaded);
+  EXPECT_EQ(loaded->length, 4096u);
+  EXPECT_TRUE(std::equal(image.begin(), image.end(), loaded->bytes.get()));
 
   fs::resize_file(dir.path() / "korvantis/firmware/159.bin", 0);
-  EXPECT_FALSE(LoadFirmwareImage(box)) << "an empty file counts as missing";
+  EXPECT_FALSE(LoadFirmwareImage(model)) << "an empty file counts as missing";
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 
 #include "boxlink/box_protocol.h"
 #include "boxlink/firmware_models.h"
-#include "tools/simbox/sim_box.h"
+#include "boxlink/sim/sim_box.h"
 
 // Every way an update flow can fail, as a simulated box's faults with the
 // line and code the flow ends with and the message boxes shown on the way.

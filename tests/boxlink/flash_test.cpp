@@ -4,13 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "boxlink/firmware_image.h"
 #include "boxlink/firmware_models.h"
 #include "boxlink/flash_f40x.h"
 #include "boxlink/flash_paged.h"
 #include "boxlink/mervox_box.h"
+#include "boxlink/update_session.h"
 #include "flash_failure_rows.h"
 #include "recording_callback.h"
+#include "recording_listener.h"
 #include "sim_bus_fixture.h"
 
 namespace {
@@ -27,7 +28,7 @@ class FlashTest : public SimBusTest {
     box_.SetCallback(&callback_);
     ASSERT_EQ(box_.Connect(), mode);
     ASSERT_TRUE(box_.Identify());
-    box_.SetProgressBar(&host);
+    box_.SetUpdateListener(&progress_);
     sleeps_before_ = sleeper.Sleeps().size();
   }
   std::vector<int> FlowSleeps() const {
@@ -49,6 +50,7 @@ class FlashTest : public SimBusTest {
 
   std::optional<SimBox> sim_;
   RecordingCallback callback_;
+  RecordingListener progress_;
   MervoxBox box_;
   std::size_t sleeps_before_ = 0;
 };
@@ -72,8 +74,9 @@ TEST_F(FlashTest, PagedFlowWritesTheImagePageByPage) {
   for (const std::string& line : ProgressLines(3)) expected.push_back(line);
   expected.push_back("Flash complete,Reconnecting...");
   EXPECT_EQ(callback_.lines(), expected);
-  EXPECT_EQ(host.progress_log(),
+  EXPECT_EQ(progress_.progress_log(),
             (Lines{"range 3", "pos 1", "pos 2", "pos 3", "pos 0", "text Flash sectors success!"}));
+  EXPECT_EQ(progress_.lines(), expected) << "the listener hears the lines the callback hears";
   EXPECT_EQ(FlowSleeps(), (std::vector<int>{100, 100, 100}));
   EXPECT_TRUE(host.messages().empty());
 }
@@ -92,7 +95,7 @@ TEST_F(FlashTest, F40xFlowErasesEachSectorAsThePagesReachIt) {
   Lines progress = {"range 84"};
   for (int pos = 2; pos <= 85; ++pos) progress.push_back("pos " + std::to_string(pos));
   progress.push_back("pos 0");
-  EXPECT_EQ(host.progress_log(), progress);
+  EXPECT_EQ(progress_.progress_log(), progress);
   Lines expected = {"Flashing F40x sectors ..."};
   for (const std::string& line : ProgressLines(84)) expected.push_back(line);
   expected.push_back("Flash complete,Reconnecting...");
@@ -104,9 +107,8 @@ TEST_F(FlashTest, AThousandByteImageBecomesOnePagePaddedWithErasedBytes) {
   Attach(0x105, 0);
   const std::vector<std::uint8_t> image = MakeFirmwareImage(1000);
   firmware.Add(159, image);
-  ASSERT_TRUE(LoadFirmwareImage(box_));
-  ASSERT_EQ(box_.ImageLength(), 2048u);
-  EXPECT_EQ(FlashPaged(box_, kPagedFlashBase, box_.Image(), box_.ImageLength()), 0);
+  const UpdateResult result = UpdateSession(box_, progress_).Run(UpdateSession::Reach::kOneFlow);
+  EXPECT_EQ(result.end, UpdateResult::End::kFlashed);
 
   std::vector<std::uint8_t> expected = image;
   expected.resize(2048, 0xFF);
@@ -175,7 +177,8 @@ TEST_F(FlashTest, EveryFailureEndsTheFlowWithItsLineAndCode) {
     Watch(&box);
     RecordingCallback lines;
     box.SetCallback(&lines);
-    box.SetProgressBar(&recorder);
+    RecordingListener progress;
+    box.SetUpdateListener(&progress);
     ASSERT_EQ(box.Connect(), row.box_mode);
     if (row.link_mode) box.SetMode(*row.link_mode);
 
@@ -187,6 +190,7 @@ TEST_F(FlashTest, EveryFailureEndsTheFlowWithItsLineAndCode) {
     EXPECT_EQ(code, row.code);
     ASSERT_FALSE(lines.lines().empty());
     EXPECT_EQ(lines.lines().back(), row.line);
+    EXPECT_EQ(progress.lines(), lines.lines());
     EXPECT_EQ(recorder.messages(), row.messages);
     box.Disconnect();
     bus.Unplug(sim);

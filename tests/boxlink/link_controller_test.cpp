@@ -178,7 +178,8 @@ TEST_F(LinkControllerTest, WithoutAnAnsweredGreetingTheUpdateDoesNothing) {
   link_.Start();
   link_.UpdateCommand();
   WaitForUpdate();
-  EXPECT_EQ(link_.Box().Image(), nullptr);
+  EXPECT_EQ(Hellos(sim), 1) << "the update greeted the box again";
+  EXPECT_EQ(Count(sim, BOX_CMD_UNLOCK), 0);
   EXPECT_TRUE(host.messages().empty());
 }
 
@@ -235,11 +236,10 @@ TEST_F(LinkControllerTest, ASecondUpdateCommandWhileFlashingDoesNothing) {
   link_.UpdateCommand();
   WaitForHeldWrite();
   ASSERT_TRUE(link_.UpdateBusy());
-  const std::uint8_t* image = link_.Box().Image();
   const Texts progress = host.progress_log();
 
   link_.UpdateCommand();
-  EXPECT_EQ(link_.Box().Image(), image) << "the image the worker reads was replaced";
+  EXPECT_FALSE(link_.Idle());
   EXPECT_EQ(host.progress_log(), progress);
 
   bus.ReleaseHeldWrites();
@@ -393,6 +393,58 @@ TEST_F(LinkControllerTest, ClosingDropsWaitingRequestsAndNeverWaitsOutAnUnanswer
   EXPECT_LT(counting.waits.load(), MervoxBox::kHelloPolls) << "the greeting's wait ran to its end";
   EXPECT_EQ(Hellos(sim), 1) << "the device change waiting behind it was carried out";
   EXPECT_EQ(Count(sim, BOX_CMD_GOIAP), 0);
+}
+
+TEST_F(LinkControllerTest, IdleIsExactUnderAStressOfRequests) {
+  // No box: every device change is a quick connect that ends "Offline",
+  // and the status listener counts the ones carried out.
+  std::atomic<int> done{0};
+  BoxLinkController link(kEnglish);
+  link.SetStatusListener([&](const std::string&) { done.fetch_add(1); });
+  // One asker keeps a single request coming at a time, so the worker keeps
+  // taking requests while the question is asked; two more pile requests up.
+  constexpr int kSingles = 2000;
+  constexpr int kPiled = 1000;
+  std::atomic<int> asked{0};
+  const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  const auto in_time = [&] { return std::chrono::steady_clock::now() < give_up; };
+  std::atomic<bool> asking{true};
+  int checks = 0;
+  {
+    std::vector<std::jthread> askers;
+    askers.emplace_back([&] {
+      for (int i = 0; i < kSingles && in_time(); ++i) {
+        const int before = done.load();
+        link.OnDeviceChange();
+        asked.fetch_add(1);
+        while (done.load() == before && in_time()) std::this_thread::yield();
+      }
+    });
+    for (int t = 0; t < 2; ++t) {
+      askers.emplace_back([&] {
+        for (int i = 0; i < kPiled; ++i) {
+          link.OnDeviceChange();
+          asked.fetch_add(1);
+        }
+      });
+    }
+    std::jthread checker([&] {
+      while (asking.load()) {
+        const int before = asked.load();
+        if (link.Idle()) {
+          ++checks;
+          // Idle means every request made before the question is done.
+          EXPECT_GE(done.load(), before) << "idle while a request waited or ran";
+        }
+      }
+    });
+    for (std::jthread& asker : askers) asker.join();
+    WaitIdle(link);
+    asking = false;
+  }
+  ASSERT_TRUE(in_time());
+  EXPECT_GT(checks, 0);
+  EXPECT_EQ(done.load(), kSingles + 2 * kPiled);
 }
 
 }  // namespace

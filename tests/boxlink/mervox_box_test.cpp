@@ -2,6 +2,8 @@
 
 #include <atomic>
 #include <chrono>
+#include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <thread>
@@ -319,11 +321,57 @@ TEST_F(MervoxBoxTest, AReaderThatReallyHangsIsReportedAndTheDeviceClosedAnyway) 
   bus.SendFromBox(sim, unsolicited);
   while (!stuck.entered.load()) std::this_thread::yield();
 
+  // Disconnect joins the reader, so the callback is let go from here once
+  // the user has been told and the device closed.
+  std::atomic<bool> closed_while_stuck{false};
+  std::jthread release([&] {
+    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!closed_while_stuck && std::chrono::steady_clock::now() < give_up) {
+      closed_while_stuck = !host.messages().empty() && CHIDDevice().OpenDevice(0) == HID_OK;
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    stuck.released = true;
+  });
   box_.Disconnect();
   EXPECT_EQ(host.messages(), Messages{"Disconnect device fail!"});
-  EXPECT_EQ(CHIDDevice().OpenDevice(0), HID_OK) << "the device was not closed";
-  stuck.released = true;
-  while (box_.ReaderRunning()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  EXPECT_TRUE(closed_while_stuck.load()) << "the device was not closed";
+  EXPECT_FALSE(box_.ReaderRunning()) << "Disconnect returned before the reader had ended";
+}
+
+// Threads of this process now.
+int ThreadCount() {
+  int count = 0;
+  for ([[maybe_unused]] const auto& task : std::filesystem::directory_iterator("/proc/self/task")) ++count;
+  return count;
+}
+
+TEST_F(MervoxBoxTest, ClosingTheLinkJoinsItsReaderWhileTheBoxTalks) {
+  SimBox sim{SimBoxConfig::ForModel(0x105, 1)};
+  bus.Plug(sim);
+  std::vector<std::uint8_t> unsolicited(kBoxReportSize, 0);
+  unsolicited[0] = kBoxReportId;
+  unsolicited[1] = kBoxUnsolicited;
+  const int threads = ThreadCount();
+  for (int round = 0; round < 20; ++round) {
+    SCOPED_TRACE(round);
+    auto callback = std::make_unique<RecordingCallback>();
+    auto box = std::make_unique<MervoxBox>();
+    Watch(box.get());
+    box->SetCallback(callback.get());
+    ASSERT_EQ(box->Connect(), 1);
+    for (int i = 0; i < 50; ++i) bus.SendFromBox(sim, unsolicited);
+    // Closed either way: by Disconnect, or by the box going.
+    if (round % 2 == 0) {
+      box->Disconnect();
+      EXPECT_FALSE(box->ReaderRunning());
+    }
+    Watch(&box_);
+    box.reset();
+    EXPECT_EQ(ThreadCount(), threads) << "a reader outlived its link";
+    // A reader still delivering reports would now use a freed callback.
+    callback.reset();
+  }
+  EXPECT_TRUE(host.messages().empty());
 }
 
 TEST_F(MervoxBoxTest, AReaderDoesNotSpinOnABoxThatHasGone) {

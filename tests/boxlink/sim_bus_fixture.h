@@ -10,9 +10,9 @@
 #include "platform/hid_backend.h"
 #include "runtime/host_ui.h"
 #include "support/recording_host.h"
-#include "tools/simbox/settling_sleeper.h"
-#include "tools/simbox/sim_firmware.h"
-#include "tools/simbox/sim_hid_backend.h"
+#include "boxlink/sim/settling_sleeper.h"
+#include "boxlink/sim/sim_firmware.h"
+#include "boxlink/sim/sim_hid_backend.h"
 
 // Puts the box link on a simulated bus for one test: boxes plugged into
 // `bus`, made-up images in `firmware`, message boxes and progress in `host`,

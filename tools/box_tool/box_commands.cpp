@@ -1,17 +1,17 @@
 #include "tools/box_tool/box_commands.h"
 
-#include <chrono>
 #include <cstdio>
+#include <functional>
+#include <span>
+#include <system_error>
 #include <thread>
 #include <vector>
 
 #include "boxlink/firmware_folders.h"
-#include "boxlink/firmware_image.h"
-#include "boxlink/firmware_models.h"
 #include "boxlink/hid_device.h"
 #include "boxlink/link_status.h"
 #include "boxlink/mervox_box.h"
-#include "boxlink/update_flow.h"
+#include "boxlink/update_session.h"
 #include "platform/hid_backend.h"
 #include "tools/box_tool/terminal_host.h"
 
@@ -20,10 +20,12 @@ namespace {
 constexpr std::uint16_t kEnglish = 9;
 constexpr int kBootMode = 0;
 constexpr int kApplication = 1;
-// A box restarting into its boot loader or its new firmware is back on the
-// bus within a few seconds.
-constexpr auto kReturnWait = std::chrono::seconds(15);
-constexpr auto kReturnPoll = std::chrono::milliseconds(100);
+// A box answers within milliseconds. list greets at once, without waiting
+// for the reader to start (the system keeps the reply until it reads), and
+// gives each reply this many polls of 5 ms, so that a box that never
+// answers keeps nobody waiting for long.
+constexpr int kListReplyPolls = 40;
+constexpr MervoxBox::GreetingWait kListGreetingWait{0, kListReplyPolls};
 
 std::string ModeText(int mode) {
   if (mode == kBootMode) return std::string(LinkStatusText(LinkStatus::kBootMode, kEnglish));
@@ -38,16 +40,19 @@ std::string ModelText(const MervoxBox& box) {
   return text;
 }
 
-// Box interfaces on the bus that somebody else holds open.
-int BoxesHeldElsewhere() {
-  int listed = 0;
+// The box interfaces on the bus, whoever holds them.
+std::vector<HidInterfaceInfo> BoxInterfaces() {
+  std::vector<HidInterfaceInfo> boxes;
   for (int i = 0; i < CHIDDevice::kMaxInterfaces; ++i) {
-    const std::optional<HidInterfaceInfo> info = ActiveHidBackend().InterfaceAt(i);
+    std::optional<HidInterfaceInfo> info = ActiveHidBackend().InterfaceAt(i);
     if (!info) break;
-    if (CHIDDevice::IsBoxId(info->vendor_id, info->product_id)) ++listed;
+    if (CHIDDevice::IsBoxId(info->vendor_id, info->product_id)) boxes.push_back(std::move(*info));
   }
-  return listed - CHIDDevice().CountDevices();
+  return boxes;
 }
+
+// Box interfaces on the bus that somebody else holds open.
+int BoxesHeldElsewhere() { return static_cast<int>(BoxInterfaces().size()) - CHIDDevice().CountDevices(); }
 
 int NoBox(TerminalHost& host) {
   if (BoxesHeldElsewhere() > 0) {
@@ -74,57 +79,54 @@ std::optional<int> Greet(MervoxBox& box, TerminalHost& host) {
   return std::nullopt;
 }
 
-// After a restart: waits for the box to come back in `mode`, connected and
-// identified.
-bool WaitForReturn(MervoxBox& box, int mode) {
+// What one box of the list said, greeted on a thread of its own.
+struct ListedBox {
+  std::string path;
+  bool connected = false;
+  std::string line;
+};
+
+void GreetForList(ListedBox& listed) {
+  MervoxBox box;
+  box.SelectBox(listed.path);
+  const int mode = box.Connect(kListGreetingWait);
+  listed.connected = box.Connected();
+  if (mode >= 0) {
+    box.Identify(kListReplyPolls);
+    listed.line = ModeText(mode) + "  " + ModelText(box);
+  } else {
+    listed.line = "not answering  " + listed.path;
+  }
   box.Disconnect();
-  const auto give_up = std::chrono::steady_clock::now() + kReturnWait;
-  while (!box.StopRequested() && std::chrono::steady_clock::now() < give_up) {
-    // A simulated box comes back once its removal has been seen.
-    while (ActiveHidBackend().NextHotPlugEvent()) {
-    }
-    const int found = box.Connect();
-    box.SetMode(found);
-    if (box.Connected() && found == mode) return box.Identify();
-    if (box.Connected()) box.Disconnect();
-    std::this_thread::sleep_for(kReturnPoll);
-  }
-  return false;
-}
-
-bool IsBoxInTable(const MervoxBox& box) { return box.Identified() && FindFirmwareModel(box.Model()) != nullptr; }
-
-// The flow run on the application sends it to its boot loader; this waits
-// for it to come back there. The exit code when either fails.
-std::optional<int> SendToBootLoader(MervoxBox& box, TerminalHost& host) {
-  if (RunUpdateFlow(box) != 0) {
-    box.Disconnect();
-    return kExitFailed;
-  }
-  if (!WaitForReturn(box, kBootMode)) {
-    host.Say("The box did not come back in its boot loader.");
-    return kExitFailed;
-  }
-  return std::nullopt;
 }
 
 }  // namespace
 
 int ListBoxes(TerminalHost& host, std::ostream& out) {
-  const int count = CHIDDevice().CountDevices();
-  for (int index = 0; index < count; ++index) {
-    MervoxBox box;
-    box.SelectBox(index);
-    const int mode = box.Connect();
-    if (!box.Connected()) continue;  // gone since it was counted
-    if (mode >= 0) box.Identify();
-    out << index << "  " << (mode >= 0 ? ModeText(mode) : "not answering") << "  " << ModelText(box) << '\n';
-    box.Disconnect();
+  std::vector<ListedBox> listed;
+  for (HidInterfaceInfo& info : BoxInterfaces()) listed.push_back({std::move(info.path), false, {}});
+  {
+    // All at once, so that a box that never answers costs its own short
+    // wait and no one else's.
+    std::vector<std::jthread> greeting;
+    for (ListedBox& box : listed) {
+      try {
+        greeting.emplace_back(GreetForList, std::ref(box));
+      } catch (const std::system_error&) {
+        GreetForList(box);  // no thread to spare: in turn, then
+      }
+    }
+  }
+  int shown = 0;
+  for (const ListedBox& box : listed) {
+    // Gone since it was listed, held by another program, or no usable box.
+    if (!box.connected) continue;
+    out << shown++ << "  " << box.line << '\n';
   }
   const int held = BoxesHeldElsewhere();
   if (held > 0) host.Say(std::to_string(held) + " box(es) in use by another program, such as the Korvantis window.");
-  if (count == 0 && held == 0) host.Say("No box found.");
-  return count > 0 ? kExitDone : kExitNoBox;
+  if (shown == 0 && held == 0) host.Say("No box found.");
+  return shown > 0 ? kExitDone : kExitNoBox;
 }
 
 int ShowStatus(MervoxBox& box, TerminalHost& host, std::ostream& out) {
@@ -148,12 +150,10 @@ int SendToBootLoader(MervoxBox& box, TerminalHost& host, std::ostream& out) {
     box.Disconnect();
     return kExitFailed;
   }
-  // The flow only greets the running application and sends it on its way;
-  // it never reaches the image.
-  box.SetCallback(&host);
-  if (const std::optional<int> failed = SendToBootLoader(box, host)) return *failed;
-  out << ModeText(kBootMode) << '\n';
+  const UpdateResult result = UpdateSession(box, host).Run(UpdateSession::Reach::kBootLoader);
   box.Disconnect();
+  if (result.end != UpdateResult::End::kInBootLoader) return kExitFailed;
+  out << ModeText(kBootMode) << '\n';
   return kExitDone;
 }
 
@@ -168,28 +168,16 @@ int FlashBox(MervoxBox& box, TerminalHost& host, std::ostream& out, const std::o
     }
   }
   if (const std::optional<int> failed = Greet(box, host)) return *failed;
-  const bool loaded = IsBoxInTable(box) && (bytes ? LoadFirmwareImage(box, *bytes) : LoadFirmwareImage(box));
-  if (!loaded) {
-    if (!box.Identified()) host.Say("The box did not tell its model.");
+  if (!box.Identified()) {
+    host.Say("The box did not tell its model.");
     host.Say("Load source code failed!");
     box.Disconnect();
     return kExitFailed;
   }
-  box.SetCallback(&host);
-  box.SetProgressBar(&host);
-
-  if (box.Mode() != kBootMode) {
-    if (const std::optional<int> failed = SendToBootLoader(box, host)) return *failed;
-  }
-  if (RunUpdateFlow(box) != 0) {
-    box.Disconnect();
-    return kExitFailed;
-  }
-  if (!WaitForReturn(box, kApplication)) {
-    host.Say("The new firmware was written, but the box did not come back online.");
-    return kExitFailed;
-  }
-  out << ModeText(kApplication) << '\n' << ModelText(box) << '\n';
+  std::optional<std::span<const std::uint8_t>> given;
+  if (bytes) given = *bytes;
+  const UpdateResult result = UpdateSession(box, host, given).Run(UpdateSession::Reach::kNewFirmware);
+  if (result.end == UpdateResult::End::kFlashed) out << ModeText(kApplication) << '\n' << ModelText(box) << '\n';
   box.Disconnect();
-  return kExitDone;
+  return result.end == UpdateResult::End::kFlashed ? kExitDone : kExitFailed;
 }

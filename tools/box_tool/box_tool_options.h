@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "tools/simbox/simulated_bench.h"
+#include "boxlink/sim/simulated_bench.h"
 
 enum class BoxToolCommand { kNone, kHelp, kVersion, kList, kStatus, kBoot, kFlash };
 

@@ -1,6 +1,7 @@
 #include "tools/box_tool/terminal_host.h"
 
 void TerminalHost::Say(std::string_view text) {
+  const std::lock_guard lock(saying_);
   progress_.Hide();
   err_ << text << '\n';
   err_.flush();
@@ -8,8 +9,3 @@ void TerminalHost::Say(std::string_view text) {
 }
 
 void TerminalHost::ShowMessage(std::string_view text, MessageKind) { Say(text); }
-
-void TerminalHost::Notify(int kind, const char* text, const std::uint8_t*) {
-  // Reports the box sends unasked mean nothing to this tool.
-  if (kind == kLine && text != nullptr) Say(text);
-}

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/hid_backend.h"
-#include "tools/simbox/sim_box.h"
+#include "boxlink/sim/sim_box.h"
 
 // A USB bus in the process: simulated boxes and other HID devices come and
 // go, each as one interface with a path. Opening is exclusive. A box that
@@ -35,6 +35,8 @@ class SimHidBackend final : public HidBackend {
   void Remove(const std::string& path);
   // Another program holds the interface open.
   void HoldElsewhere(const std::string& path, bool held);
+  // A fault for a box that may be in use by the host right now.
+  void AddFault(SimBox& box, SimFault fault);
   // The box sends a report unasked, if somebody has it open.
   void SendFromBox(SimBox& box, std::vector<std::uint8_t> report);
   // Reads with nothing to read give up after this long in real time, so

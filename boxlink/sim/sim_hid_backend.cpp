@@ -1,4 +1,4 @@
-#include "tools/simbox/sim_hid_backend.h"
+#include "boxlink/sim/sim_hid_backend.h"
 
 #include <sys/eventfd.h>
 #include <unistd.h>
@@ -182,6 +182,11 @@ void SimHidBackend::Remove(const std::string& path) {
 void SimHidBackend::HoldElsewhere(const std::string& path, bool held) {
   std::lock_guard lock(mutex_);
   if (Slot* slot = SlotOf(path)) slot->held_elsewhere = held;
+}
+
+void SimHidBackend::AddFault(SimBox& box, SimFault fault) {
+  std::lock_guard lock(mutex_);
+  box.AddFault(fault);
 }
 
 void SimHidBackend::SendFromBox(SimBox& box, std::vector<std::uint8_t> report) {

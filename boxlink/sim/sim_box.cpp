@@ -1,4 +1,4 @@
-#include "tools/simbox/sim_box.h"
+#include "boxlink/sim/sim_box.h"
 
 #include <cstdio>
 
@@ -10,7 +10,6 @@ namespace {
 using Report = std::vector<std::uint8_t>;
 
 constexpr std::size_t kBytesPerDataReport = 32;
-constexpr std::uint32_t kF40xLoad = 1024;
 constexpr std::uint32_t kLargestLoad = 4096;
 constexpr std::size_t kShortReport = 37;
 constexpr std::uint8_t kBadCommand = 0x01;
@@ -47,7 +46,7 @@ SimBoxConfig SimBoxConfig::ForModel(std::uint32_t model, std::uint8_t mode) {
     config.model_bytes = {static_cast<std::uint8_t>(digits[0]), static_cast<std::uint8_t>(digits[1]),
                           static_cast<std::uint8_t>(digits[2])};
   }
-  config.f40x = model == 0x401 || model == 0x402;
+  if (const FirmwareModel* entry = FindFirmwareModel(model)) config.flow = entry->flow;
   FillIdentity(config);
   return config;
 }
@@ -98,7 +97,7 @@ SimResponse SimBox::Handle(std::span<const std::uint8_t> report) {
   SimResponse response = HandleCommand(opcode, first, second);
   if (fault) {
     const bool raw = opcode == BOX_CMD_IDENT || opcode == BOX_CMD_IDENT2 ||
-                     (!config_.f40x && (opcode == USB_IAP_Erase || opcode == USB_IAP_Program));
+                     (!F40x() && (opcode == USB_IAP_Erase || opcode == USB_IAP_Program));
     ApplyFault(*fault, response, raw);
   }
   return response;
@@ -111,8 +110,8 @@ SimResponse SimBox::HandleCommand(std::uint8_t opcode, std::uint32_t first, std:
     case BOX_CMD_IDENT: return Identity(false);
     case BOX_CMD_IDENT2: return Identity(true);
     case BOX_CMD_UNLOCK: return {.reports = {Status(opcode, true)}};
-    case BOX_CMD_GOIAP: return !boot && !config_.f40x ? Restart(0) : SimResponse{};
-    case BOX_CMD_TOBOOT: return !boot && config_.f40x ? Restart(0) : SimResponse{};
+    case BOX_CMD_GOIAP: return !boot && !F40x() ? Restart(0) : SimResponse{};
+    case BOX_CMD_TOBOOT: return !boot && F40x() ? Restart(0) : SimResponse{};
     case BOX_CMD_QUIT: {
       if (!boot) return {.reports = {Status(opcode, false)}};
       SimResponse response = Restart(1);
@@ -121,7 +120,7 @@ SimResponse SimBox::HandleCommand(std::uint8_t opcode, std::uint32_t first, std:
     }
     case USB_IAP_Erase: return boot ? Erase(first, second) : SimResponse{.reports = {Status(opcode, false)}};
     case USB_IAP_Loadcode:
-      return boot ? StartLoad(first, config_.f40x ? kF40xLoad : second) : SimResponse{.reports = {Status(opcode, false)}};
+      return boot ? StartLoad(first, F40x() ? kF40xPageSize : second) : SimResponse{.reports = {Status(opcode, false)}};
     case USB_IAP_Program: return boot ? Program(first) : SimResponse{.reports = {Status(opcode, false)}};
     default: return {.reports = {Status(opcode, false)}};
   }
@@ -139,11 +138,11 @@ SimResponse SimBox::HandleData(std::span<const std::uint8_t> report) {
   if (load.bytes.size() < load.expected) return {};
 
   SimResponse response;
-  response.reports.push_back(config_.f40x ? Status(USB_IAP_Loadcode, true) : Raw(0, load.expected));
+  response.reports.push_back(F40x() ? Status(USB_IAP_Loadcode, true) : Raw(0, load.expected));
   const std::optional<SimFault> fault = load.fault;
   loaded_ = std::move(load);
   loading_.reset();
-  if (fault) ApplyFault(*fault, response, !config_.f40x);
+  if (fault) ApplyFault(*fault, response, !F40x());
   return response;
 }
 
@@ -162,7 +161,7 @@ SimResponse SimBox::HandleAsk() {
 }
 
 SimResponse SimBox::Erase(std::uint32_t first, std::uint32_t second) {
-  if (config_.f40x) {
+  if (F40x()) {
     const std::optional<SectorSpan> sector = F40xSector(first);
     const bool ok = sector && flash_.Erase(sector->address, sector->length);
     return {.reports = {Status(USB_IAP_Erase, ok)}};
@@ -183,7 +182,7 @@ SimResponse SimBox::StartLoad(std::uint32_t address, std::uint32_t length) {
 SimResponse SimBox::Program(std::uint32_t address) {
   const bool ok = loaded_ && loaded_->address == address && flash_.Program(address, loaded_->bytes);
   loaded_.reset();
-  if (config_.f40x) return {.reports = {Status(USB_IAP_Program, ok)}};
+  if (F40x()) return {.reports = {Status(USB_IAP_Program, ok)}};
   return {.reports = {Raw(ok ? 0 : kBadCommand, 0)}};
 }
 

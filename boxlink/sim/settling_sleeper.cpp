@@ -1,4 +1,4 @@
-#include "tools/simbox/settling_sleeper.h"
+#include "boxlink/sim/settling_sleeper.h"
 
 #include <chrono>
 #include <thread>

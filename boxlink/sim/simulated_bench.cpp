@@ -1,11 +1,12 @@
-#include "tools/simbox/simulated_bench.h"
+#include "boxlink/sim/simulated_bench.h"
 
 #include <atomic>
 #include <charconv>
 #include <cstdio>
 
+#include "boxlink/box_protocol.h"
 #include "boxlink/firmware_models.h"
-#include "tools/simbox/sim_firmware.h"
+#include "boxlink/sim/sim_firmware.h"
 
 namespace {
 std::atomic<const SimulatedBench*> running{nullptr};
@@ -30,6 +31,8 @@ std::optional<SimulatedBoxChoice> ParseSimulatedBox(std::string_view text) {
     choice.mode = 0;
   } else if (mode == "app") {
     choice.mode = 1;
+  } else if (mode == "silent") {
+    choice.silent = true;
   } else {
     return std::nullopt;
   }
@@ -38,8 +41,8 @@ std::optional<SimulatedBoxChoice> ParseSimulatedBox(std::string_view text) {
 
 std::string DescribeSimulatedBox(const SimulatedBoxChoice& choice) {
   char text[64];
-  std::snprintf(text, sizeof text, "model 0x%03X, %s", static_cast<unsigned>(choice.model),
-                choice.mode == 0 ? "boot loader" : "application");
+  const char* state = choice.silent ? "not answering" : choice.mode == 0 ? "boot loader" : "application";
+  std::snprintf(text, sizeof text, "model 0x%03X, %s", static_cast<unsigned>(choice.model), state);
   return text;
 }
 
@@ -52,6 +55,7 @@ SimulatedBench::SimulatedBench(SimulatedBoxChoice choice)
     : choice_(choice),
       box_(SimBoxConfig::ForModel(choice.model, choice.mode)),
       firmware_(DefaultFirmwareFolders, with_test_image_) {
+  if (choice.silent) box_.AddFault({.step = BOX_CMD_HELLO, .nth = 0, .action = SimFaultAction::kNoReply});
   bus_.Plug(box_);
   // The box starts out plugged in, not arriving.
   while (bus_.NextHotPlugEvent()) {

@@ -8,8 +8,9 @@
 #include <span>
 #include <vector>
 
+#include "boxlink/firmware_models.h"
+#include "boxlink/sim/sim_flash.h"
 #include "platform/hid_backend.h"
-#include "tools/simbox/sim_flash.h"
 
 // What a simulated box does wrong, and when (see SimFault).
 enum class SimFaultAction {
@@ -40,7 +41,7 @@ struct SimBoxConfig {
   bool report512 = false;      // the 512-byte tagged variant
   std::uint8_t mode = 1;       // what the greeting reports: 0 boot loader, 1 application
   std::array<std::uint8_t, 3> model_bytes{'1', '0', '5'};
-  bool f40x = false;           // flashes in sectors (models 0x401 and 0x402)
+  FlashFlow flow = FlashFlow::kPaged;  // how its boot loader flashes
   std::uint16_t vendor_id = 0x03F7;
   std::uint16_t product_id = 0x1111;
   // nullopt: the report descriptor cannot be read.
@@ -49,7 +50,8 @@ struct SimBoxConfig {
   std::array<std::uint8_t, 12> ident_b{};
   std::array<std::uint8_t, 16> ident_c{};
 
-  // A 64-byte box answering as the given model in the given mode.
+  // A 64-byte box answering as the given model in the given mode, flashing
+  // as the firmware table has it (paged for a model the table lacks).
   static SimBoxConfig ForModel(std::uint32_t model, std::uint8_t mode);
   static SimBoxConfig Box512(std::uint8_t mode);
 };
@@ -112,6 +114,7 @@ class SimBox {
   Report Status(std::uint8_t opcode, bool ok, std::uint8_t code = 0x01, std::uint8_t data0 = 0) const;
   Report Raw(std::uint8_t status, std::uint32_t value) const;
   SimResponse Restart(std::uint8_t new_mode);
+  bool F40x() const { return config_.flow == FlashFlow::kF40x; }
   static void ApplyFault(const SimFault& fault, SimResponse& response, bool raw);
 
   SimBoxConfig config_;

@@ -7,22 +7,25 @@
 
 #include "boxlink/firmware_folders.h"
 #include "boxlink/firmware_resources.h"
-#include "tools/simbox/sim_box.h"
-#include "tools/simbox/sim_hid_backend.h"
+#include "boxlink/sim/sim_box.h"
+#include "boxlink/sim/sim_hid_backend.h"
 
 // Which box to simulate: a model of the firmware table, in its boot loader
-// (mode 0) or its application (mode 1).
+// (mode 0) or its application (mode 1); a silent box is plugged in but
+// never answers.
 struct SimulatedBoxChoice {
   std::uint32_t model = 0x105;
   std::uint8_t mode = 1;
+  bool silent = false;
 };
 
 // "MODEL,MODE" as a user types it: MODEL a model code of the firmware table
-// in hexadecimal ("0x105" or "105"), MODE "boot" or "app"; either may be
-// left out ("0x401", ",boot", ""). nullopt for anything else.
+// in hexadecimal ("0x105" or "105"), MODE "boot", "app" or "silent"; either
+// may be left out ("0x401", ",boot", ""). nullopt for anything else.
 std::optional<SimulatedBoxChoice> ParseSimulatedBox(std::string_view text);
 
-// "model 0x105, application" / "model 0x401, boot loader"
+// "model 0x105, application" / "model 0x401, boot loader" /
+// "model 0x105, not answering"
 std::string DescribeSimulatedBox(const SimulatedBoxChoice& choice);
 
 // The simulated box in place of the real bus, so that a technician can

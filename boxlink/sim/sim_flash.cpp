@@ -1,4 +1,4 @@
-#include "tools/simbox/sim_flash.h"
+#include "boxlink/sim/sim_flash.h"
 
 #include <algorithm>
 
