@@ -1,6 +1,7 @@
 #include "runtime/row_spans.h"
 
 #include <algorithm>
+#include <iterator>
 
 RowSpans::RowSpans(std::initializer_list<RowSpan> spans) {
   for (const RowSpan& span : spans) Add(span.top, span.bottom);
