@@ -76,14 +76,7 @@ CDevicePage::CDevicePage(PageLayout layout, const DeviceProfile& profile, QWidge
       layout_(std::move(layout)),
       profile_(profile),
       lcd_(profile.lcd_width, profile.lcd_height),
-      handoff_([this](const std::vector<FrameHandoff::RowSpan>& changed) {
-        QRegion rows;
-        const QRect lcd = lcd_rect();
-        for (const FrameHandoff::RowSpan& span : changed) {
-          rows += QRect(lcd.left(), lcd.top() + span.top, lcd.width(), span.bottom - span.top);
-        }
-        repaints_.Post([this, rows] { update(rows); });
-      }) {
+      handoff_([this](const RowSpans& changed) { repaints_.Post([this, changed] { RepaintRows(changed); }); }) {
   hold_timer_.setInterval(kHoldPeriodMs);
   hold_timer_.setTimerType(Qt::PreciseTimer);
   connect(&hold_timer_, &QTimer::timeout, this, &CDevicePage::OnHoldTick);
@@ -191,6 +184,11 @@ void CDevicePage::OnHidden() {
   // The next visit starts a new run: its first frame, not this one, ends
   // the bare bezel.
   shown_frame_.Reset();
+}
+
+void CDevicePage::RepaintRows(const RowSpans& rows) {
+  const QRect lcd = lcd_rect();
+  for (const RowSpan& span : rows) update(lcd.left(), lcd.top() + span.top, lcd.width(), span.bottom - span.top);
 }
 
 void CDevicePage::paintEvent(QPaintEvent* event) {

@@ -78,6 +78,8 @@ class CDevicePage : public CSAPrefsSubDlg {
   void PaintBezel(QPainter& painter);
   void PaintGroupFrames(QPainter& painter);
   void PaintLcdFrame(const QRegion& dirty);
+  // The rows of the LCD a new frame changed.
+  void RepaintRows(const RowSpans& rows);
   void OnLeftButtonDown(QObject* target);
   void OnLeftButtonUp();
   void OnHoldTick();

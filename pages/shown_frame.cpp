@@ -12,7 +12,7 @@ void ShownFrame::Update(const FrameHandoff::Frame& frame) {
     clear_pixels_ = 0;
     ConvertRows(frame, 0, frame.height);
   } else {
-    for (const FrameHandoff::RowSpan& span : frame.changed) ConvertRows(frame, span.top, span.bottom);
+    for (const RowSpan& span : frame.changed) ConvertRows(frame, span.top, span.bottom);
   }
   image_.reinterpretAsFormat(clear_pixels_ != 0 ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
 }

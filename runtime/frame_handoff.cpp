@@ -1,55 +1,25 @@
 #include "runtime/frame_handoff.h"
 
 #include <algorithm>
-#include <chrono>
-#include <limits>
-#include <thread>
 
-#include "runtime/task_flags.h"
 #include "runtime/task_wake.h"
 #include "runtime/virtual_lcd.h"
 
-namespace {
-constexpr auto kFramePeriod = std::chrono::microseconds(16000);
-constexpr auto kPoll = std::chrono::microseconds(500);
-// A last resort for an input that wakes nobody; ticks (every 20 ms), keys,
-// stops and a page that lost its frame all wake the task at once.
-constexpr auto kIdleWait = std::chrono::seconds(1);
-}  // namespace
-
-FrameHandoff::FrameHandoff(std::function<void(const std::vector<RowSpan>&)> frame_ready)
-    : frame_ready_(std::move(frame_ready)) {}
+FrameHandoff::FrameHandoff(std::function<void(const RowSpans&)> frame_ready) : frame_ready_(std::move(frame_ready)) {}
 
 void FrameHandoff::Present(VirtualLcd& lcd) {
-  offered_.fetch_add(1, std::memory_order_relaxed);
-  const VirtualLcd::WrittenRows written = lcd.TakeWrittenRows();
-  if (written.top < written.bottom) {
-    unsent_top_ = std::min(unsent_top_, written.top);
-    unsent_bottom_ = std::max(unsent_bottom_, written.bottom);
-  }
+  lcd.TakeWrittenRows(unsent_);
+  // Raised before the slot is looked at, and the page frees the slot before
+  // it looks at this: one of the two always sees the other, so rows held
+  // back are never left waiting for a tick.
+  held_back_.store(!unsent_.empty() || wanted_.load(std::memory_order_seq_cst), std::memory_order_seq_cst);
+  if (pending_.load(std::memory_order_seq_cst)) return;  // the page wakes us when it frees the slot
+  held_back_.store(false, std::memory_order_relaxed);
   // A frame the page already has costs it a repaint for nothing, unless the
   // page has lost it and asks for it again.
   FindChangedRows(lcd, wanted_.exchange(false, std::memory_order_acq_rel));
-  if (changed_.empty()) {
-    ForgetUnsentRows();
-    // Nothing new, and nothing will be before a tick, a key or a stop.
-    TaskWakeWait(wake_seen_, kIdleWait);
-    wake_seen_ = TaskWakeCount();
-    return;
-  }
-  // At most one frame per display period, so that a page that takes every
-  // frame at once does not let the screen loop spin.
-  std::this_thread::sleep_until(next_frame_);
-  next_frame_ = std::chrono::steady_clock::now() + kFramePeriod;
-  const auto deadline = std::chrono::steady_clock::now() + kFramePeriod;
-  while (pending_.load(std::memory_order_acquire)) {
-    // A dropped frame's rows stay unsent, to be compared again next time.
-    if (std::chrono::steady_clock::now() >= deadline || !TaskRunning()) {
-      dropped_.fetch_add(1, std::memory_order_relaxed);
-      return;
-    }
-    std::this_thread::sleep_for(kPoll);
-  }
+  unsent_.Clear();
+  if (changed_.empty()) return;
   if (lcd.width() != width_ || lcd.height() != height_) {
     width_ = lcd.width();
     height_ = lcd.height();
@@ -62,37 +32,24 @@ void FrameHandoff::Present(VirtualLcd& lcd) {
     std::copy(lcd.pixels() + first, lcd.pixels() + end, frame_.begin() + static_cast<std::ptrdiff_t>(first));
   }
   frame_changed_ = changed_;
-  ForgetUnsentRows();
   pending_.store(true, std::memory_order_release);
   if (frame_ready_) frame_ready_(changed_);
-  wake_seen_ = TaskWakeCount();
-}
-
-void FrameHandoff::ForgetUnsentRows() noexcept {
-  unsent_top_ = std::numeric_limits<int>::max();
-  unsent_bottom_ = 0;
 }
 
 // Only reads the last frame, which the showing thread may be reading too.
-// Rows a few apart join one span: a repaint per row would cost more than the
-// rows between them.
 void FrameHandoff::FindChangedRows(const VirtualLcd& lcd, bool whole) {
-  constexpr int kJoinGap = 8;
-  changed_.clear();
+  changed_.Clear();
   const int width = lcd.width();
   const int height = lcd.height();
   if (whole || frame_.empty() || width != width_ || height != height_) {
-    changed_.push_back({0, height});
+    changed_.Add(0, height);
     return;
   }
   // Rows nobody wrote since the page's frame was taken are the same in both.
-  for (int y = unsent_top_; y < std::min(unsent_bottom_, height); ++y) {
-    const SurfacePixel* now = lcd.pixels() + std::size_t{static_cast<std::size_t>(y)} * width;
-    if (std::equal(now, now + width, frame_.begin() + std::ptrdiff_t{y} * width)) continue;
-    if (!changed_.empty() && y - changed_.back().bottom < kJoinGap) {
-      changed_.back().bottom = y + 1;
-    } else {
-      changed_.push_back({y, y + 1});
+  for (const RowSpan& span : unsent_) {
+    for (int y = span.top; y < std::min(span.bottom, height); ++y) {
+      const SurfacePixel* now = lcd.pixels() + std::size_t{static_cast<std::size_t>(y)} * width;
+      if (!std::equal(now, now + width, frame_.begin() + std::ptrdiff_t{y} * width)) changed_.Add(y, y + 1);
     }
   }
 }
@@ -105,6 +62,9 @@ void FrameHandoff::AskForWholeFrame() {
 bool FrameHandoff::Take(const std::function<void(const Frame&)>& use) {
   if (!pending_.load(std::memory_order_acquire)) return false;
   use(Frame{frame_.data(), width_, height_, frame_changed_});
-  pending_.store(false, std::memory_order_release);
+  pending_.store(false, std::memory_order_seq_cst);
+  // A task that drew meanwhile presents again at once, rather than at its
+  // next tick.
+  if (held_back_.exchange(false, std::memory_order_seq_cst)) TaskWakeNotify();
   return true;
 }

@@ -1,18 +1,12 @@
 #include "runtime/lcd_target.h"
 
 #include <algorithm>
-#include <chrono>
-#include <thread>
 
 #include "runtime/lcd_presenter.h"
 
 LcdTargetState LcdTarget;
 
 namespace {
-
-// A headless task has nobody to hand frames to; it still keeps a display's
-// pace so that its screen loop does not spin.
-constexpr auto kHeadlessFramePeriod = std::chrono::milliseconds(16);
 
 void FillSpan(int y, int x_first, int x_last, SurfacePixel p) noexcept {
   VirtualLcd* s = LcdTarget.surface;
@@ -147,7 +141,7 @@ void LcdPresent() noexcept {
   LcdPresenter* presenter = surface ? surface->presenter() : nullptr;
   if (presenter != nullptr) {
     presenter->Present(*surface);
-  } else {
-    std::this_thread::sleep_for(kHeadlessFramePeriod);
+  } else if (surface != nullptr) {
+    surface->ForgetWrittenRows();  // nobody to show them to
   }
 }

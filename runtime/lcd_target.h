@@ -36,7 +36,8 @@ void LcdDrawPoint(std::uint16_t x, std::uint16_t y, std::uint16_t color) noexcep
 // per-pixel cursor rules, but a row span at a time.
 void LcdStreamColor(std::uint16_t color, std::uint64_t count) noexcept;
 
-// Hands the finished frame to the page (or paces a headless task).
+// Hands the finished frame to the page, if any. Never waits: the screen
+// loop decides when to sleep.
 void LcdPresent() noexcept;
 
 // Writes "ScreenShoot.bmp" in the working directory; skipped silently on failure.

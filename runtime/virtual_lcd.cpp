@@ -6,8 +6,7 @@ VirtualLcd::VirtualLcd(std::uint16_t width, std::uint16_t height)
     : width_(width),
       height_(height),
       pixels_(std::size_t{width} * height, kLcdKeyColor),
-      written_top_(0),
-      written_bottom_(height) {}
+      written_(height, 1) {}
 
 SurfacePixel VirtualLcd::PixelAt(int x, int y) const noexcept {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return kLcdKeyColor;
@@ -24,13 +23,20 @@ LcdPresenter* VirtualLcd::presenter() const noexcept {
 
 void VirtualLcd::Clear() noexcept {
   std::fill(pixels_.begin(), pixels_.end(), kLcdKeyColor);
-  written_top_ = 0;
-  written_bottom_ = height_;
+  std::fill(written_.begin(), written_.end(), 1);
 }
 
-VirtualLcd::WrittenRows VirtualLcd::TakeWrittenRows() noexcept {
-  const WrittenRows rows{written_top_, std::max(written_top_, written_bottom_)};
-  written_top_ = height_;
-  written_bottom_ = 0;
-  return rows;
+void VirtualLcd::ForgetWrittenRows() noexcept { std::fill(written_.begin(), written_.end(), 0); }
+
+void VirtualLcd::TakeWrittenRows(RowSpans& rows) {
+  int y = 0;
+  while (y < height_) {
+    if (written_[static_cast<std::size_t>(y)] == 0) {
+      ++y;
+      continue;
+    }
+    const int top = y;
+    while (y < height_ && written_[static_cast<std::size_t>(y)] != 0) written_[static_cast<std::size_t>(y++)] = 0;
+    rows.Add(top, y);
+  }
 }

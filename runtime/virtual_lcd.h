@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "runtime/rgb565.h"
+#include "runtime/row_spans.h"
 
 class LcdPresenter;
 
@@ -23,8 +24,7 @@ class VirtualLcd {
   // Row y (in range) for writing; the row counts as written until
   // TakeWrittenRows().
   SurfacePixel* WritableRow(int y) noexcept {
-    written_top_ = y < written_top_ ? y : written_top_;
-    written_bottom_ = y >= written_bottom_ ? y + 1 : written_bottom_;
+    written_[static_cast<std::size_t>(y)] = 1;
     return pixels_.data() + static_cast<std::size_t>(y) * width_;
   }
   SurfacePixel PixelAt(int x, int y) const noexcept;
@@ -37,20 +37,17 @@ class VirtualLcd {
   // Everything back to the key colour, as a new surface is.
   void Clear() noexcept;
 
-  // Rows [top, bottom) written since the last call (top == bottom when
-  // none), so that whoever shows the surface compares only those. Used by
-  // the writing thread alone.
-  struct WrittenRows {
-    int top;
-    int bottom;
-  };
-  WrittenRows TakeWrittenRows() noexcept;
+  // Adds the rows written since the last call to `rows` and forgets them, so
+  // that whoever shows the surface looks at those rows alone. Used by the
+  // writing thread alone.
+  void TakeWrittenRows(RowSpans& rows);
+  void ForgetWrittenRows() noexcept;
 
  private:
   std::uint16_t width_;
   std::uint16_t height_;
   std::vector<SurfacePixel> pixels_;
-  int written_top_;
-  int written_bottom_;
+  // One mark per row: a store per write is all the drawing pays for it.
+  std::vector<unsigned char> written_;
   std::atomic<LcdPresenter*> presenter_{nullptr};
 };

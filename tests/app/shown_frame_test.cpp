@@ -7,7 +7,7 @@
 
 namespace {
 
-using Rows = std::vector<FrameHandoff::RowSpan>;
+using Rows = RowSpans;
 
 constexpr int kWidth = 6;
 constexpr int kHeight = 5;

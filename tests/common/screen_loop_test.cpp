@@ -37,13 +37,32 @@ int HandleKey(std::uint8_t key) {
   return key == KEY_FUN1 ? kLeftWithFun1 : kit::kStayOnScreen;
 }
 
+// Fun5 opens a screen within the screen, which takes the 20 ms tick and
+// leaves with a long Fun5, as a screensaver opens over a screen and returns to it.
+constexpr std::uint8_t kOpenInner = KEY_FUN5;
+constexpr std::uint8_t kLeaveInner = KEY_FUN5_LONG;
+bool inner_wanted_twenty_ms = false;
+
+int HandleInnerKey(std::uint8_t key) {
+  inner_wanted_twenty_ms = TaskWakeOnTwentyMsWanted();
+  return key == kLeaveInner ? 0 : kit::kStayOnScreen;
+}
+
+int HandleOuterKey(std::uint8_t key) {
+  if (key == kOpenInner) {
+    kit::RunScreenLoop({.draw = Draw, .ticks = kit::kTick20ms, .handle_key = HandleInnerKey});
+    Draw();
+  }
+  return HandleKey(key);
+}
+
 void RunTestScreen(RoutineCursor& cursor) {
   cursor.last_result = kit::RunScreenLoop({
       .draw = Draw,
       .ticks = screen_ticks,
       .refresh = Refresh,
       .clock = kClockPlace,
-      .handle_key = HandleKey,
+      .handle_key = HandleOuterKey,
       .drain_keys_on_entry = drain_keys,
   });
   if (cursor.last_result == kLeftWithFun1) ++record.results;
@@ -62,6 +81,7 @@ class ScreenLoop : public DeviceTaskFixture {
     DeviceTaskFixture::SetUp();
     record = Record{};
     drain_keys = false;
+    inner_wanted_twenty_ms = false;
     screen_ticks = kit::kTick500ms | kit::kTick20ms;
   }
   bool ClockDrawn() const { return AreaHas(kClockPlace.x, kClockPlace.y, 64, 16, 0xFFFF); }
@@ -145,6 +165,22 @@ TEST_F(ScreenLoop, OnlyAScreenThatTakesTheTwentyMsTickIsWokenByIt) {
     Stop();
     EXPECT_TRUE(TaskWakeOnTwentyMsWanted());
   }
+}
+
+// A screen that sleeps through the 20 ms ticks still does after a screen
+// that takes them has run within it and returned.
+TEST_F(ScreenLoop, AScreenWithinAScreenGivesTheTwentyMsChoiceBack) {
+  screen_ticks = kit::kTick500ms;
+  Start();
+  ASSERT_FALSE(TaskWakeOnTwentyMsWanted());
+  Press(kOpenInner);
+  EXPECT_TRUE(inner_wanted_twenty_ms) << "the inner screen takes the 20 ms tick";
+  Press(kLeaveInner);
+  Step();
+  EXPECT_EQ(record.draws, 3) << "back on the outer screen";
+  EXPECT_FALSE(TaskWakeOnTwentyMsWanted()) << "the outer screen's choice again";
+  Stop();
+  EXPECT_TRUE(TaskWakeOnTwentyMsWanted()) << "no screen runs: every tick wakes";
 }
 
 TEST_F(ScreenLoop, LeavesWhenTheTaskIsStopped) {

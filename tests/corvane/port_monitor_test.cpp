@@ -92,6 +92,33 @@ TEST_F(PortMonitorScreen, MarkersFollowTheTicksAndWrapAtNinety) {
   }
 }
 
+// The page is left and shown again: the start counts the ticks from 0 again,
+// the first tick puts the marker where the count says, and turns without a
+// tick leave it there, whatever went by while the page was away.
+TEST_F(PortMonitorScreen, AfterThePageWasAwayTheMarkerMovesOnlyWithTheTicks) {
+  const auto lit_from = [](int first) {
+    std::vector<int> lit;
+    for (int i = 0; i < 10; ++i) lit.push_back(first + i);
+    return lit;
+  };
+  Start();
+  SimReadings.port_cells[0].ticks = 10;
+  Tick(kit::kTick20ms);
+  ASSERT_EQ(LitTrack(0), lit_from(10));
+  Stop();
+  SimReadings.port_cells[0].ticks = 500;
+  DeviceStatus.tick_20ms = 1;  // raised while the page was away
+  Start();
+  EXPECT_EQ(SimReadings.port_cells[0].ticks, 0) << "the device starts its count again";
+  Step();
+  EXPECT_EQ(LitTrack(0), lit_from(0)) << "the one flag left from the time away";
+  SimReadings.port_cells[0].ticks = 3;
+  for (int turn = 0; turn < 5; ++turn) Step();
+  EXPECT_EQ(LitTrack(0), lit_from(0)) << "no tick came";
+  Tick(kit::kTick20ms);
+  EXPECT_EQ(LitTrack(0), lit_from(3));
+}
+
 TEST_F(PortMonitorScreen, CellsWithoutCurrentKeepTheirLastTrack) {
   Start();
   SimReadings.port_cells[1].ticks = 20;

@@ -184,7 +184,7 @@ TEST_F(DeviceTaskTest, ScreenshotIsSavedOnlyWhenAskedForAtExit) {
   EXPECT_EQ(std::filesystem::file_size(kScreenshotFileName), 54u + 32u * 24u * 4u);
 }
 
-TEST_F(DeviceTaskTest, HeadlessTaskPacesItselfAndStops) {
+TEST_F(DeviceTaskTest, HeadlessTaskDrawsAndStops) {
   runner_.Start(kTestDevice, lcd_, nullptr);
   std::this_thread::sleep_for(100ms);
   runner_.Stop();
@@ -202,9 +202,11 @@ TEST(DeviceBeepTest, ToneThenLongerSilenceCountTimes) {
   EXPECT_EQ(beeper.calls, want);
 }
 
-TEST(FrameHandoffTest, ShownPageTakesEachFrameAndSlowPageDropsThem) {
+// A page that is slow to take its frames never holds the task back: the
+// present returns at once, and the page gets the newest picture when it takes.
+TEST(FrameHandoffTest, ASlowPageGetsTheNewestFrameWithoutHoldingTheTaskBack) {
   std::atomic<int> notified{0};
-  FrameHandoff handoff([&](const std::vector<FrameHandoff::RowSpan>&) { notified.fetch_add(1); });
+  FrameHandoff handoff([&](const RowSpans&) { notified.fetch_add(1); });
   VirtualLcd lcd(4, 2);
   Task.task_running.store(1);
   LcdAttach(&lcd);
@@ -212,28 +214,20 @@ TEST(FrameHandoffTest, ShownPageTakesEachFrameAndSlowPageDropsThem) {
   handoff.Present(lcd);
   EXPECT_EQ(notified.load(), 1);
 
-  // Nobody takes the first frame: the second present gives up after about
-  // one display frame and is dropped.
   LcdFillRect(0, 0, 4, 2, 0x07E0);
-  const auto before = std::chrono::steady_clock::now();
-  handoff.Present(lcd);
-  const auto waited = std::chrono::steady_clock::now() - before;
-  EXPECT_GE(waited, 15ms);
-  EXPECT_LT(waited, 500ms);
-  EXPECT_EQ(handoff.frames_dropped(), 1u);
+  handoff.Present(lcd);  // nobody took the first frame
+  EXPECT_EQ(notified.load(), 1);
 
-  int taken_width = 0;
   SurfacePixel first = 0;
   EXPECT_TRUE(handoff.Take([&](const FrameHandoff::Frame& frame) {
-    taken_width = frame.width;
-    first = frame.pixels[0];
+    EXPECT_EQ(frame.width, 4);
     EXPECT_EQ(frame.height, 2);
+    first = frame.pixels[0];
   }));
-  EXPECT_EQ(taken_width, 4);
   EXPECT_EQ(first, Rgb565ToSurface(0xF800));
   EXPECT_FALSE(handoff.Take([](const FrameHandoff::Frame&) {}));
 
-  handoff.Present(lcd);  // taken slot: goes through at once
+  handoff.Present(lcd);  // the slot is free: the held rows go through
   EXPECT_TRUE(handoff.Take([&](const FrameHandoff::Frame& frame) { first = frame.pixels[0]; }));
   EXPECT_EQ(first, Rgb565ToSurface(0x07E0));
   LcdAttach(nullptr);

@@ -2,17 +2,16 @@
 
 #include <algorithm>
 #include <atomic>
-#include <chrono>
 #include <vector>
 
 #include "runtime/frame_handoff.h"
 #include "runtime/lcd_target.h"
 #include "runtime/task_flags.h"
+#include "runtime/task_wake.h"
 #include "runtime/virtual_lcd.h"
 
 namespace {
 
-using namespace std::chrono_literals;
 
 class FramePacing : public ::testing::Test {
  protected:
@@ -34,11 +33,11 @@ class FramePacing : public ::testing::Test {
   }
 
   std::atomic<int> notified_{0};
-  FrameHandoff handoff_{[this](const std::vector<FrameHandoff::RowSpan>& changed) {
+  FrameHandoff handoff_{[this](const RowSpans& changed) {
     notified_.fetch_add(1);
     changed_ = changed;
   }};
-  std::vector<FrameHandoff::RowSpan> changed_;
+  RowSpans changed_;
   VirtualLcd lcd_{4, 40};
 };
 
@@ -62,18 +61,30 @@ TEST_F(FramePacing, RedrawingTheSamePixelsIsNothingNew) {
   EXPECT_EQ(notified_.load(), 1);
 }
 
-TEST_F(FramePacing, RowsOfADroppedFrameAreHandedWithTheNextOne) {
+// The page still holds the last frame: the present hands nothing and does
+// not wait, the rows stay, and the page's take wakes the task to present them.
+TEST_F(FramePacing, RowsDrawnWhileThePageHoldsTheLastFrameFollowWhenItTakesIt) {
   handoff_.Present(lcd_);
   LcdDrawPoint(1, 10, 0x07E0);
-  handoff_.Present(lcd_);  // the page still holds the first frame: dropped
-  ASSERT_EQ(handoff_.frames_dropped(), 1u);
+  handoff_.Present(lcd_);
+  ASSERT_EQ(notified_.load(), 1) << "the slot is taken";
+  const std::uint32_t seen = TaskWakeCount();
   ASSERT_TRUE(handoff_.Take([](const FrameHandoff::Frame&) {}));  // the first frame, at last
-  handoff_.Present(lcd_);  // nothing written since the drop
+  EXPECT_NE(TaskWakeCount(), seen) << "a task holding rows is woken";
+  handoff_.Present(lcd_);  // nothing written since
   ASSERT_EQ(notified_.load(), 2);
-  EXPECT_EQ(changed_, (std::vector<FrameHandoff::RowSpan>{{10, 11}}));
+  EXPECT_EQ(changed_, (RowSpans{{10, 11}}));
   SurfacePixel shown = 0;
   ASSERT_TRUE(handoff_.Take([&](const FrameHandoff::Frame& frame) { shown = frame.pixels[10 * frame.width + 1]; }));
   EXPECT_EQ(shown, Rgb565ToSurface(0x07E0));
+}
+
+TEST_F(FramePacing, ATakeWakesTheTaskOnlyWhenItHoldsRows) {
+  handoff_.Present(lcd_);
+  handoff_.Present(lcd_);  // nothing new while the slot is taken
+  const std::uint32_t seen = TaskWakeCount();
+  ASSERT_TRUE(TakeOne());
+  EXPECT_EQ(TaskWakeCount(), seen);
 }
 
 TEST_F(FramePacing, APageThatLostItsFrameGetsTheNextOneAnyway) {
@@ -88,18 +99,8 @@ TEST_F(FramePacing, APageThatLostItsFrameGetsTheNextOneAnyway) {
   EXPECT_TRUE(TakeOne());
 }
 
-TEST_F(FramePacing, FramesAreHandedNoFasterThanTheDisplayShowsThem) {
-  handoff_.Present(lcd_);
-  ASSERT_TRUE(TakeOne());
-  const auto before = std::chrono::steady_clock::now();
-  LcdDrawPoint(0, 0, 0x07E0);
-  handoff_.Present(lcd_);
-  EXPECT_GE(std::chrono::steady_clock::now() - before, 15ms) << "even though the page took the last frame at once";
-  EXPECT_EQ(notified_.load(), 2);
-}
-
 TEST_F(FramePacing, EachFrameNamesTheRowsThatChanged) {
-  using Rows = std::vector<FrameHandoff::RowSpan>;
+  using Rows = RowSpans;
   handoff_.Present(lcd_);
   EXPECT_EQ(changed_, (Rows{{0, 40}})) << "a first frame is new everywhere";
   ASSERT_TRUE(TakeOne());

@@ -3,12 +3,7 @@
 #include <chrono>
 #include <thread>
 
-#include "runtime/frame_handoff.h"
-#include "runtime/key_queue.h"
-#include "runtime/lcd_target.h"
-#include "runtime/task_flags.h"
 #include "runtime/task_wake.h"
-#include "runtime/virtual_lcd.h"
 
 namespace {
 
@@ -42,32 +37,6 @@ TEST(TaskWake, AWaitWithoutNotifyEndsAtItsTimeout) {
   const auto start = Clock::now();
   TaskWakeWait(TaskWakeCount(), 30ms);
   EXPECT_GE(Clock::now() - start, 25ms);
-}
-
-// An idle screen loop sleeps in its present until a key comes, however long
-// its idle wait would be.
-TEST(TaskWake, AnIdlePresentReturnsWhenAKeyIsPushed) {
-  VirtualLcd lcd(4, 4);
-  FrameHandoff handoff(nullptr);
-  Task.task_running.store(1);
-  LcdAttach(&lcd);
-  handoff.Present(lcd);  // the first frame
-  ASSERT_TRUE(handoff.Take([](const FrameHandoff::Frame&) {}));
-  KeyQueueReset();
-  std::thread page([] {
-    std::this_thread::sleep_for(20ms);
-    KeyQueuePush(1);
-  });
-  // Nothing new: waits, until the push. Turns until the key is seen, as a
-  // screen loop would.
-  int turns = 0;
-  const auto start = Clock::now();
-  while (KeyQueuePop() == 0 && ++turns < 1000) handoff.Present(lcd);
-  EXPECT_LT(turns, 1000);
-  EXPECT_LT(Clock::now() - start, 600ms) << "woken by the push, not at the end of its idle wait (1 s)";
-  page.join();
-  LcdAttach(nullptr);
-  Task.task_running.store(0);
 }
 
 }  // namespace
