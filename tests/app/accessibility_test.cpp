@@ -12,14 +12,14 @@
 
 #include "app/korvantis_dlg.h"
 #include "app/nav_button.h"
+#include "devices/registry.h"
 #include "pages/accessible_texts.h"
 #include "pages/app_language.h"
 #include "pages/dialog_calidor.h"
-#include "pages/dialog_clipora.h"
 #include "pages/dialog_corvane.h"
 #include "pages/dialog_shuntex.h"
-#include "pages/dialog_solvane.h"
 #include "pages/dialog_voltaro.h"
+#include "pages/instrument_page.h"
 #include "pages/tra_button.h"
 #include "qt_app.h"
 #include "runtime/key_codes.h"
@@ -39,6 +39,12 @@ PageFactory Factory() {
   return [](const DeviceProfile& profile) { return new Page(nullptr, profile); };
 }
 
+// An instrument whose page is the plain device page on its layout.
+PageFactory PlainPage(const char* render_name) {
+  const Instrument* instrument = FindInstrument(render_name);
+  return [instrument](const DeviceProfile& profile) { return MakeInstrumentPage(*instrument, profile, nullptr); };
+}
+
 struct PageCase {
   const char* name;
   PageFactory make;
@@ -46,8 +52,8 @@ struct PageCase {
 
 const PageCase kPages[] = {
     {"Voltaro", Factory<CDialogVoltaro>()}, {"Shuntex", Factory<CDialogShuntex>()},
-    {"Clipora", Factory<CDialogClipora>()}, {"Corvane", Factory<CDialogCorvane>()},
-    {"Solvane", Factory<CDialogSolvane>()}, {"Calidor", Factory<CDialogCalidor>()},
+    {"Clipora", PlainPage("clipora")}, {"Corvane", Factory<CDialogCorvane>()},
+    {"Solvane", PlainPage("solvane")}, {"Calidor", Factory<CDialogCalidor>()},
 };
 
 QString Text(QObject* object, QAccessible::Text t) {
