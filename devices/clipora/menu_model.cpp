@@ -33,12 +33,10 @@ T Next(T value, int count) {
 
 }  // namespace
 
-void MenuItemStep(kit::ItemCursor& state) { kit::StepItem(state, kMenuRows - 1, kit::ItemEnd::kBounce); }
-
-MenuRedraw ModifyMenuRow(int row) {
+kit::SmallMenuRedraw ModifyMenuRow(int row, int /*direction*/) {
   DeviceStatusRecord& s = DeviceStatus;
   switch (row) {
-    case kRowLanguage: s.language = static_cast<std::uint16_t>(s.language == 0 ? 1 : 0); return MenuRedraw::kWholeMenu;
+    case kRowLanguage: s.language = static_cast<std::uint16_t>(s.language == 0 ? 1 : 0); return kit::SmallMenuRedraw::kWholeMenu;
     case kRowProtect: s.clipora.protect_milliamps = NextProtect(s.clipora.protect_milliamps); break;
     case kRowBrightness: s.lcd_brightness = NextBrightness(s.lcd_brightness); break;
     case kRowMeterScale: s.clipora.meter_scale = Next(MeterScale(), kMeterScales); break;
@@ -46,12 +44,12 @@ MenuRedraw ModifyMenuRow(int row) {
     case kRowBeep: s.beep_on = static_cast<std::uint8_t>(s.beep_on != 0 ? 0 : 1); break;
     default: break;
   }
-  return MenuRedraw::kRow;
+  return kit::SmallMenuRedraw::kRow;
 }
 
-RowValue MenuRowValue(int row) {
+kit::MenuValueText MenuRowValue(int row) {
   const DeviceStatusRecord& s = DeviceStatus;
-  RowValue v{};
+  kit::MenuValueText v{};
   switch (row) {
     case kRowLanguage: std::snprintf(v.text, sizeof v.text, "%s", Text(kTextOtherLanguage)); break;
     case kRowProtect: {
