@@ -46,7 +46,7 @@ struct MenuValueText {
 struct SmallMenu {
   int row_count;
   int rows_per_page;
-  ItemEnd item_end;  // what "Item" does at the last row
+  ItemEnd item_end = ItemEnd::kBounce;  // what "Item" does at the last row
   std::span<const SmallMenuKey> keys;
   void (*draw_frame)();       // everything but the rows
   void (*draw_row)(int row);  // selected or not by `cursor`
