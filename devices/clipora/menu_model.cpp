@@ -4,6 +4,7 @@
 
 #include "devices/clipora/choices.h"
 #include "devices/clipora/texts.h"
+#include "devices/common/value_steps.h"
 #include "runtime/device_status.h"
 
 namespace clipora {
@@ -26,11 +27,6 @@ std::uint16_t NextBrightness(std::uint16_t v) {
   return static_cast<std::uint16_t>(v >= kBrightnessMax || v < kBrightnessMin ? kBrightnessMin : v + 1);
 }
 
-template <typename T>
-T Next(T value, int count) {
-  return static_cast<T>(value + 1 < count ? value + 1 : 0);
-}
-
 }  // namespace
 
 kit::SmallMenuRedraw ModifyMenuRow(int row, int /*direction*/) {
@@ -39,8 +35,8 @@ kit::SmallMenuRedraw ModifyMenuRow(int row, int /*direction*/) {
     case kRowLanguage: s.language = static_cast<std::uint16_t>(s.language == 0 ? 1 : 0); return kit::SmallMenuRedraw::kWholeMenu;
     case kRowProtect: s.clipora.protect_milliamps = NextProtect(s.clipora.protect_milliamps); break;
     case kRowBrightness: s.lcd_brightness = NextBrightness(s.lcd_brightness); break;
-    case kRowMeterScale: s.clipora.meter_scale = Next(MeterScale(), kMeterScales); break;
-    case kRowBackground: s.screen_index = Next(ScreenIndex(), kScreens); break;
+    case kRowMeterScale: s.clipora.meter_scale = static_cast<std::uint8_t>(kit::StepCyclic(MeterScale(), 1, 0, kMeterScales - 1)); break;
+    case kRowBackground: s.screen_index = static_cast<std::uint16_t>(kit::StepCyclic(ScreenIndex(), 1, 0, kScreens - 1)); break;
     case kRowBeep: s.beep_on = static_cast<std::uint8_t>(s.beep_on != 0 ? 0 : 1); break;
     default: break;
   }
