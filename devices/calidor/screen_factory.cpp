@@ -3,7 +3,7 @@
 
 #include "devices/calidor/factory_adjust.h"
 #include "devices/calidor/screens.h"
-#include "devices/calidor/texts.h"
+#include "gui_assets/calidor_texts.h"
 #include "devices/common/screen_loop.h"
 #include "devices/common/text_style.h"
 #include "gui/fonts.h"
@@ -63,7 +63,7 @@ void DrawLiveColumns() {
 }
 
 // Messages differ in length: the line is cleared before each.
-void ShowMessage(int id, std::uint16_t ink) {
+void ShowMessage(TextId id, std::uint16_t ink) {
   LcdFillRect(24, 258, 456, 16, palette::kBlack);
   PutText(24, 258, Text(id), ink);
   StartMessage();

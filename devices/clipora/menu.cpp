@@ -3,7 +3,7 @@
 #include "devices/clipora/images.h"
 #include "devices/clipora/menu_model.h"
 #include "devices/clipora/screens.h"
-#include "devices/clipora/texts.h"
+#include "gui_assets/clipora_texts.h"
 #include "devices/common/small_menu.h"
 #include "devices/common/speaker_icon.h"
 #include "devices/common/text_style.h"

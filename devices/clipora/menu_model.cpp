@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "devices/clipora/choices.h"
-#include "devices/clipora/texts.h"
+#include "gui_assets/clipora_texts.h"
 #include "devices/common/value_steps.h"
 #include "runtime/device_status.h"
 

@@ -9,7 +9,7 @@
 #include "devices/common/text_style.h"
 #include "devices/common/value_steps.h"
 #include "devices/shuntex/images.h"
-#include "devices/shuntex/texts.h"
+#include "gui_assets/shuntex_texts.h"
 #include "gui/draw_state.h"
 #include "gui/fonts.h"
 #include "gui/images.h"

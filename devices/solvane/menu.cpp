@@ -4,7 +4,7 @@
 #include "devices/solvane/images.h"
 #include "devices/solvane/menu_model.h"
 #include "devices/solvane/screens.h"
-#include "devices/solvane/texts.h"
+#include "gui_assets/solvane_texts.h"
 #include "gui/fonts.h"
 #include "gui/images.h"
 #include "gui/palette.h"

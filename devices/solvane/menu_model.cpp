@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "devices/common/value_steps.h"
-#include "devices/solvane/texts.h"
+#include "gui_assets/solvane_texts.h"
 #include "runtime/device_status.h"
 
 namespace solvane {

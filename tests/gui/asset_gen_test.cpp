@@ -53,6 +53,10 @@ TEST(TextTables, PairsInterleaveAndNameTheirIds) {
   const std::string header = TextsHeader(*table);
   EXPECT_NE(header.find("enum TextId : int {\n  kTextQuit = 0,\n  kTextSave = 2,\n};"), std::string::npos) << header;
   EXPECT_NE(header.find("kCount = 6;"), std::string::npos) << header;
+  EXPECT_NE(header.find("const char* Text(TextId id);"), std::string::npos) << header;
+  const std::string cpp = TextsCpp(*table, "x_texts.h");
+  EXPECT_NE(cpp.find("const char* x_texts::Text(TextId id) { return kit::PairedText(kTexts, id); }"), std::string::npos)
+      << cpp;
 }
 
 TEST(TextTables, FaultsAreReportedWithTheirLine) {

@@ -77,18 +77,27 @@ std::string TextsHeader(const TextTable& table) {
     for (std::size_t i = 0; i < table.pair_names.size(); ++i) {
       if (!table.pair_names[i].empty()) text += "  " + table.pair_names[i] + " = " + std::to_string(i) + ",\n";
     }
-    text += "};\n";
+    text += "};\n\n";
+    text += "// A use of several texts names its first; the others follow it.\n";
+    text += "constexpr TextId operator+(TextId id, int n) { return static_cast<TextId>(static_cast<int>(id) + n); }\n\n";
+    text += "// A use's text in the instrument's language.\n";
+    text += "const char* Text(TextId id);\n";
   }
   return text + "\n}  // namespace " + table.name + "\n";
 }
 
 std::string TextsCpp(const TextTable& table, const std::string& header) {
   std::string text = GeneratedBanner(table.file) + "#include \"gui_assets/" + header + "\"\n\n";
+  if (table.pairs) text += "#include \"devices/common/paired_text.h\"\n\n";
   text += "const char* const " + table.name + "::kTexts[" + table.name + "::kCount] = {\n";
   for (std::size_t i = 0; i < table.entries.size(); ++i) {
     const TextEntry& entry = table.entries[i];
     text += "    " + CppStringLiteral(GbkBytes(entry.chars)) + ",  // " + std::to_string(i) + ": \"" + Utf8Text(entry) +
             "\"\n";
   }
-  return text + "};\n";
+  text += "};\n";
+  if (table.pairs) {
+    text += "\nconst char* " + table.name + "::Text(TextId id) { return kit::PairedText(kTexts, id); }\n";
+  }
+  return text;
 }
