@@ -47,17 +47,22 @@ std::string SpriteTableCpp(const SpriteTable& table) {
   return text + "};\n";
 }
 
-std::string ImagesHeader(const std::string& source, const std::vector<NamedRecord>& records) {
+std::string ImagesHeader(const std::string& source, const std::string& name_space,
+                         const std::vector<NamedRecord>& records) {
   std::string text = "#pragma once\n" + GeneratedBanner(source) + "\n#include <cstdint>\n\n";
+  if (!name_space.empty()) text += "namespace " + name_space + " {\n\n";
   for (const NamedRecord& r : records) {
     text += "extern const std::uint8_t " + r.name + "[" + std::to_string(r.bytes.size()) + "];  // " + r.what + "\n";
   }
+  if (!name_space.empty()) text += "\n}  // namespace " + name_space + "\n";
   return text;
 }
 
-std::string ImagesCpp(const std::string& source, const std::string& header, const std::vector<NamedRecord>& records) {
+std::string ImagesCpp(const std::string& source, const std::string& name_space, const std::string& header,
+                      const std::vector<NamedRecord>& records) {
   std::string text = GeneratedBanner(source) + "#include \"gui_assets/" + header + "\"\n";
-  for (const NamedRecord& r : records) text += "\n" + ByteArray(r.name, r.bytes);
+  const std::string prefix = name_space.empty() ? "" : name_space + "::";
+  for (const NamedRecord& r : records) text += "\n" + ByteArray(prefix + r.name, r.bytes);
   return text;
 }
 
