@@ -124,7 +124,7 @@ std::array<kit::PlotPoint, kCurvePoints> CurvePoints(const Relaxed<std::int16_t>
 void TempText(int temp, std::uint16_t ink) {
   char text[24];
   std::snprintf(text, sizeof text, "Temp:%3dC", temp);
-  GuiDrawState.FontId = kFont12x24;
+  GuiDrawState.FontId = static_cast<std::uint8_t>(kFont12x24);
   GuiDrawState.ForeColor = ink;
   GuiDrawStringTransparent(306, 33, text);
 }

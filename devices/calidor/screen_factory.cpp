@@ -24,7 +24,7 @@ std::uint16_t RowY(int row) { return U16(150 + 30 * row); }
 
 constexpr std::uint16_t kAdjustInk = 0x27E4;
 
-void PutText(std::uint16_t x, std::uint16_t y, const char* text, std::uint16_t ink, std::uint8_t font = kFont8x16) {
+void PutText(std::uint16_t x, std::uint16_t y, const char* text, std::uint16_t ink, FontId font = kFont8x16) {
   kit::SetTextStyle(font, ink, palette::kBlack);
   GuiDrawString(x, y, text);
 }

@@ -74,7 +74,7 @@ void DrawPortName(std::uint16_t y, const char* text) {
 }
 
 void DrawUnit(std::uint16_t x, std::uint16_t y, const char* text) {
-  GuiDrawState.FontId = kFont12x24;
+  GuiDrawState.FontId = static_cast<std::uint8_t>(kFont12x24);
   GuiDrawState.ForeColor = kEmboss;
   GuiDrawStringTransparent(x, y, text);
   GuiDrawStringTransparent(static_cast<std::uint16_t>(x + 2), y, text);
