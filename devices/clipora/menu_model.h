@@ -7,8 +7,8 @@
 
 namespace clipora {
 
-// The "User Setup" menu without its drawing: the selected row, the way the
-// "ITEM" key moves it (`kit::ItemEnd::kBounce`), and what "Modi" does to each row's value.
+// The "User Setup" menu without its drawing: the selected row and what
+// "Modi" does to each row's value.
 
 inline constexpr int kMenuRows = 10;
 
