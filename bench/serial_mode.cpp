@@ -10,6 +10,7 @@
 namespace {
 
 constexpr std::array<std::pair<unsigned, speed_t>, 25> kSpeeds{{
+    // clang-format off
     {50, B50},         {75, B75},           {110, B110},         {134, B134},
     {150, B150},       {200, B200},         {300, B300},         {600, B600},
     {1200, B1200},     {1800, B1800},       {2400, B2400},       {4800, B4800},
@@ -17,6 +18,7 @@ constexpr std::array<std::pair<unsigned, speed_t>, 25> kSpeeds{{
     {115200, B115200}, {230400, B230400},   {460800, B460800},   {500000, B500000},
     {576000, B576000}, {921600, B921600},   {1000000, B1000000}, {2000000, B2000000},
     {4000000, B4000000},
+    // clang-format on
 }};
 
 std::string_view Trim(std::string_view s) {

@@ -3,6 +3,7 @@
 // Held as data rather than computed: its last point sits one pixel inside
 // the circle the other points lie on.
 const NeedlePoint kDialTableA5[kDialACount] = {
+    // clang-format off
     {165, 138}, {164, 140}, {163, 141}, {162, 142}, {161, 143}, {160, 144}, {159, 145}, {158, 147},
     {157, 148}, {156, 149}, {154, 150}, {153, 151}, {152, 152}, {151, 153}, {150, 154}, {149, 156},
     {148, 157}, {147, 158}, {145, 159}, {144, 160}, {143, 161}, {142, 162}, {141, 163}, {140, 164},
@@ -19,3 +20,4 @@ const NeedlePoint kDialTableA5[kDialACount] = {
     {25, 214}, {23, 214}, {21, 214}, {20, 215}, {18, 215}, {17, 215}, {15, 215}, {14, 215},
     {12, 215}, {10, 215}, {9, 215}, {7, 215}, {6, 215}, {4, 215}, {3, 215}, {1, 215},
     {0, 215},};
+    // clang-format on

@@ -97,12 +97,14 @@ PageLayout PageLayoutOf() {
     int number;  // the station's own key number, also its F-key
   };
   static constexpr Key kKeys[] = {
+      // clang-format off
       {1055, 32, 180, 178, 52, KEY_FUN3, KEY_FUN3_LONG, 3},  // upper left
       {1051, 91, 180, 180, 66, KEY_FUN1, KEY_FUN1_LONG, 1},  // upper middle
       {1053, 150, 180, 176, 52, KEY_FUN5, KEY_FUN5_LONG, 5},  // upper right
       {1056, 32, 223, 179, 52, KEY_FUN4, KEY_FUN4_LONG, 4},  // lower left
       {1052, 91, 223, 181, 66, KEY_FUN2, KEY_FUN2_LONG, 2},  // lower middle
       {1054, 150, 223, 177, 52, KEY_FUN6, KEY_FUN6_LONG, 6},  // lower right
+      // clang-format on
   };
   PageLayout layout{.template_number = 152,
                     .background = PageBackground::kDialog,

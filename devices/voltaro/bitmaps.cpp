@@ -21,6 +21,7 @@ constexpr SupplyBitmap Pack(const char* const (&rows)[kSide]) {
 }
 
 constexpr const char* kLeftArrow[kSide] = {
+    // clang-format off
     "........................",
     "........................",
     "........................",
@@ -45,9 +46,11 @@ constexpr const char* kLeftArrow[kSide] = {
     "........................",
     "........................",
     "........................",
+    // clang-format on
 };
 
 constexpr const char* kUpArrow[kSide] = {
+    // clang-format off
     "........................",
     "........................",
     "...........##...........",
@@ -72,9 +75,11 @@ constexpr const char* kUpArrow[kSide] = {
     "..........####..........",
     "........................",
     "........................",
+    // clang-format on
 };
 
 constexpr const char* kTools[kSide] = {
+    // clang-format off
     "........................",
     "...............####.....",
     ".............###..##....",
@@ -99,6 +104,7 @@ constexpr const char* kTools[kSide] = {
     "...###..................",
     "........................",
     "........................",
+    // clang-format on
 };
 
 }  // namespace

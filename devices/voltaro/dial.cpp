@@ -64,12 +64,14 @@ void DrawDialScale(std::uint8_t range) {
                                                  {378, 64},  {429, 118}, {118, 46}, {342, 46}};
   for (const auto& box : kBoxes) LcdFillRect(box[0], box[1], 24, 16, palette::kBlack);
   static constexpr Label kLabels[3][7] = {
+      // clang-format off
       {{"0", 45, 118}, {"1", 100, 64}, {"2", 165, 35}, {"3", 236, 25}, {"4", 310, 35}, {"5", 378, 64},
        {"6", 429, 118}},
       {{"0", 45, 118}, {"0.5", 84, 64}, {"1", 165, 35}, {"1.5", 228, 25}, {"2", 310, 35}, {"2.5", 378, 64},
        {"3", 429, 118}},
       {{"0", 45, 118}, {"0.3", 118, 46}, {"", 149, 35}, {"0.6", 228, 25}, {"0.9", 342, 46}, {"", 378, 64},
        {"1.2", 427, 118}},
+      // clang-format on
   };
   SetTextStyle(kFont8x16, palette::kWhite, palette::kBlack);
   for (const Label& label : kLabels[range < 3 ? range : 0]) GuiDrawString(label.x, label.y, label.text);

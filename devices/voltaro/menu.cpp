@@ -31,12 +31,14 @@ const kit::MenuRow kRows[] = {
 
 // "ADD+" on the third key and the second knob turned right.
 const kit::MenuKey kKeys[] = {
+    // clang-format off
     {KEY_FUN1, MenuAction::kQuit},          {KEY_FUN1_LONG, MenuAction::kQuit},
     {KEY_FUN2, MenuAction::kItem},          {KEY_FUN2_LONG, MenuAction::kItem},
     {KEY_KNOB1_RIGHT, MenuAction::kCursorDown}, {KEY_KNOB1_LEFT, MenuAction::kCursorUp},
     {KEY_FUN3, MenuAction::kIncrease},      {KEY_FUN3_LONG, MenuAction::kIncrease},
     {KEY_KNOB2_RIGHT, MenuAction::kIncrease}, {KEY_FUN4, MenuAction::kDecrease},
     {KEY_FUN4_LONG, MenuAction::kDecrease}, {KEY_KNOB2_LEFT, MenuAction::kDecrease},
+    // clang-format on
 };
 
 // The arrows beside "ADD+" and "SUB-".

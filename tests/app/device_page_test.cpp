@@ -103,6 +103,7 @@ struct ClickCase {
 
 TEST_F(PageTest, EveryKeyAndKnobPartPostsItsClickCode) {
   const ClickCase cases[] = {
+      // clang-format off
       {"Voltaro", Factory<CDialogVoltaro>(), 1058, 1},  {"Voltaro", Factory<CDialogVoltaro>(), 1059, 4},
       {"Voltaro", Factory<CDialogVoltaro>(), 1060, 7},  {"Voltaro", Factory<CDialogVoltaro>(), 1061, 10},
       {"Voltaro", Factory<CDialogVoltaro>(), 1065, 23}, {"Voltaro", Factory<CDialogVoltaro>(), 1064, 19},
@@ -119,6 +120,7 @@ TEST_F(PageTest, EveryKeyAndKnobPartPostsItsClickCode) {
       {"Shuntex", Factory<CDialogShuntex>(), 1082, 10}, {"Shuntex", Factory<CDialogShuntex>(), 1085, 1},
       {"Shuntex", Factory<CDialogShuntex>(), 1086, 7},  {"Corvane", Factory<CDialogCorvane>(), 1088, 10},
       {"Corvane", Factory<CDialogCorvane>(), 1089, 1},  {"Corvane", Factory<CDialogCorvane>(), 1090, 7},
+      // clang-format on
   };
   for (const ClickCase& c : cases) {
     Show(c.make);
@@ -285,9 +287,11 @@ TEST_F(PageTest, KeysCarryTheirPicturesAndTheHandCursor) {
     QSize frame;
   };
   const Case cases[] = {
+      // clang-format off
       {Factory<CDialogVoltaro>(), 1058, {100, 36}}, {Factory<CDialogVoltaro>(), 1064, {90, 90}},
       {Factory<CDialogVoltaro>(), 1065, {40, 115}}, {PlainPage(clipora::kInstrument), 1055, {72, 73}},
       {PlainPage(solvane::kInstrument), 1051, {66, 57}},  {PlainPage(solvane::kInstrument), 1055, {52, 56}},
+      // clang-format on
   };
   for (const Case& c : cases) {
     Show(c.make);

@@ -94,12 +94,14 @@ TEST(SyscfgDump, WordsOutsideTheImageAreReportedAndNotStored) {
     std::size_t outside;  // how many of the line's 64 words fall outside
   };
   const Case cases[] = {
+      // clang-format off
       {"page below the image", 7, 0, 64},
       {"page below the image, near its end", 7, 0x3EFC, 64},
       {"page above the image", 18, 0, 64},
       {"last page, running off the end", 0x11, 0x3F80, 32},
       {"word straddling the end", 0x11, 0x3F02, 1},
       {"huge page number", 0xFFFFFFFF, 0x100, 64},
+      // clang-format on
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

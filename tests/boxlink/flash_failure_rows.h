@@ -31,6 +31,7 @@ inline std::vector<FailureRow> F40xRows() {
   const std::vector<std::string> none;
   const std::vector<std::string> status5 = {"status:5"};
   return {
+      // clang-format off
       {"hello not sent", F, 0, {{BOX_CMD_HELLO, kFlowHello, A::kRefuseWrite}}, "Send command <<BOX_CMD_HELLO>> fail!", -1, status5},
       {"hello status bad", F, 0, {{BOX_CMD_HELLO, kFlowHello, A::kErrorReply}}, "Command <<BOX_CMD_HELLO>> response error!", -2, none},
       {"hello status missing", F, 0, {{BOX_CMD_HELLO, kFlowHello, A::kNoReply}}, "Command <<BOX_CMD_HELLO>> response error!", -2, none},
@@ -59,6 +60,7 @@ inline std::vector<FailureRow> F40xRows() {
        "Response of USB_IAP_Loadcode error!", -9, none},
       {"box pulled out during the second load", F, 0, {{USB_IAP_Loadcode, 2, A::kUnplug}},
        "Response of USB_IAP_Loadcode error!", -8, none},
+      // clang-format on
   };
 }
 
@@ -68,6 +70,7 @@ inline std::vector<FailureRow> PagedRows() {
   const std::vector<std::string> none;
   const std::vector<std::string> status5 = {"status:5"};
   return {
+      // clang-format off
       {"hello not sent", P, 0, {{BOX_CMD_HELLO, kFlowHello, A::kRefuseWrite}}, "Send command <<BOX_CMD_HELLO>> fail!", -1, status5},
       {"hello status bad", P, 0, {{BOX_CMD_HELLO, kFlowHello, A::kErrorReply}}, "Command <<BOX_CMD_HELLO>> response error!", -2, none},
       {"hello status missing", P, 0, {{BOX_CMD_HELLO, kFlowHello, A::kNoReply}}, "Command <<BOX_CMD_HELLO>> response error!", -2, none},
@@ -92,6 +95,7 @@ inline std::vector<FailureRow> PagedRows() {
       // What the box may also do wrong.
       {"box pulled out at the second page's program", P, 0, {{USB_IAP_Program, 2, A::kUnplug}},
        "Response of BOX_CMD_WRITE comand error!", -10, none},
+      // clang-format on
   };
 }
 

@@ -86,6 +86,7 @@ TEST_F(MervoxBoxTest, ConnectFailures) {
     Messages messages;
   };
   const Case cases[] = {
+      // clang-format off
       {"a greeting with the error flag still tells the mode", SimBoxConfig::ForModel(0x105, 1),
        {BOX_CMD_HELLO, 1, SimFaultAction::kErrorReply, 3}, 1, true, {}},
       {"greeting not answered: the link stays open", SimBoxConfig::ForModel(0x105, 1),
@@ -96,6 +97,7 @@ TEST_F(MervoxBoxTest, ConnectFailures) {
        {"status:5"}},
       {"information request not answered", SimBoxConfig::Box512(1), {kSimAsk, 1, SimFaultAction::kNoReply}, -3, false,
        {}},
+      // clang-format on
   };
   bus.SetReadWaitCap(0);
   for (const Case& c : cases) {

@@ -16,6 +16,7 @@ struct DescriptorCase {
 // Vendor-page boxes: one collection with input and output reports of
 // 63 bytes under report id 4, or of 511 bytes.
 const std::vector<std::uint8_t> kBox64 = {
+    // clang-format off
     0x06, 0x00, 0xFF,  // usage page (vendor)
     0x09, 0x01,        // usage
     0xA1, 0x01,        // collection (application)
@@ -25,18 +26,22 @@ const std::vector<std::uint8_t> kBox64 = {
     0x09, 0x01, 0x81, 0x02,  // input
     0x09, 0x01, 0x91, 0x02,  // output
     0xC0,              // end collection
+    // clang-format on
 };
 
 const std::vector<std::uint8_t> kBox512Unnumbered = {
+    // clang-format off
     0x06, 0x00, 0xFF, 0x09, 0x01, 0xA1, 0x01,
     0x75, 0x08,
     0x96, 0xFF, 0x01,  // report count 511 (two data bytes)
     0x09, 0x01, 0x81, 0x02,
     0x09, 0x01, 0x91, 0x02,
     0xC0,
+    // clang-format on
 };
 
 const std::vector<DescriptorCase> kCases = {
+    // clang-format off
     {"box with numbered 64-byte reports", kBox64, {64, 64, 0}, true},
     {"unnumbered 512-byte reports still count an id byte", kBox512Unnumbered, {512, 512, 0}, false},
     {"the longest report id wins, items of one id add up",
@@ -62,6 +67,7 @@ const std::vector<DescriptorCase> kCases = {
      {0xFFFF, 0, 0}, false},
     {"pop without push keeps the state",
      {0x75, 0x08, 0x95, 0x02, 0xB4, 0x81, 0x02}, {3, 0, 0}, false},
+    // clang-format on
 };
 
 TEST(ReportDescriptorTest, LengthsAsTheHostMovesThem) {

@@ -61,11 +61,13 @@ TEST(MenuValueSteps, ClampedStopsAtTheEndsCyclicGoesRound) {
     int value, direction, expected;
   };
   const Case cases[] = {
+      // clang-format off
       {"clamped up", false, 2, +1, 3},         {"clamped at the top", false, 3, +1, 3},
       {"clamped down", false, 1, -1, 0},       {"clamped at the bottom", false, 0, -1, 0},
       {"clamped up from below the range", false, -5, +1, -4},
       {"cyclic up", true, 2, +1, 3},           {"cyclic over the top", true, 3, +1, 0},
       {"cyclic from past the top", true, 7, +1, 0}, {"cyclic under the bottom", true, 0, -1, 3},
+      // clang-format on
   };
   for (const Case& c : cases) {
     const int next = c.cyclic ? kit::StepCyclic(c.value, c.direction, 0, 3) : kit::StepClamped(c.value, c.direction, 0, 3);

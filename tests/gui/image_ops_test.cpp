@@ -17,11 +17,13 @@ TEST(Tints, FullTintScalesTowardBlack) {
     std::uint16_t expected;
   };
   const Case cases[] = {
+      // clang-format off
       {24, 0xFFFF, 0x10A2},   // R' 2, G' 5, B' 2
       {255, 0xFFFF, 0xF7DE},  // never quite white
       {255, 0xF800, 0xF000},
       {0, 0xFFFF, 0x0000},
       {128, 0x8410, 0x4208},
+      // clang-format on
   };
   for (const Case& c : cases) EXPECT_EQ(FullTint(c.v, c.color), c.expected) << c.v << " " << std::hex << c.color;
 }
@@ -33,11 +35,13 @@ TEST(Tints, QuarterTintWorksInQuarterSteps) {
     std::uint16_t expected;
   };
   const Case cases[] = {
+      // clang-format off
       {63, 0xFFFF, 0xFFFF},
       {63, 0x8410, PackRgb565(15, 31, 15)},  // quarter steps 2, 2, 2
       {63, 0xF800, 0xF800},                  // no green or blue creeps in
       {0, 0xFFFF, 0x0000},
       {32, 0xFFFF, PackRgb565(16, 32, 16)},
+      // clang-format on
   };
   for (const Case& c : cases) EXPECT_EQ(QuarterTint(c.v, c.color), c.expected) << c.v << " " << std::hex << c.color;
 }

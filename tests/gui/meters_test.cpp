@@ -162,10 +162,12 @@ TEST_F(Meters, AaLineRegimes) {
     std::map<int, std::vector<int>> rows;  // drawn columns per row
   };
   const Case cases[] = {
+      // clang-format off
       {"rising up-right", 10, 20, 14, 18,
        {{18, {12, 13}}, {19, {10, 11, 12, 13}}, {20, {10, 11}}}},
       {"steep down-right", 10, 10, 12, 14, {{10, {10, 11}}, {11, {10, 11}}, {12, {11, 12}}, {13, {11, 12}}}},
       {"steep up-right", 10, 14, 12, 10, {{14, {10, 11}}, {13, {10, 11}}, {12, {11, 12}}, {11, {11, 12}}}},
+      // clang-format on
   };
   for (const Case& c : cases) {
     lcd_->Clear();

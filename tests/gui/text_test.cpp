@@ -75,12 +75,14 @@ TEST_F(Text, PenAdvancesAndNarrowDots) {
     int last_glyph_x;  // where the last glyph's window opened
   };
   const Case cases[] = {
+      // clang-format off
       {0, "12.5", 16},   // 6 + 6 + 4
       {4, "1.5", 18},    // 10 + 8
       {5, "1.5", 20},    // 12 + 8
       {2, "1.5", 16},
       {6, "1.5", 24},    // 16 + 8
       {8, "3.3V", 56},   // 24 + 8 + 24
+      // clang-format on
   };
   for (const Case& c : cases) {
     lcd_->Clear();

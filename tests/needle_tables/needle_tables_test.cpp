@@ -44,6 +44,7 @@ TEST_F(NeedleTables, KnownPointsOfEveryTableSet) {
     NeedlePoint got, want;
   };
   const Case cases[] = {
+      // clang-format off
       {"A1[0]", DialTableA[0][0], {183, 154}},     {"A2[0]", DialTableA[1][0], {180, 151}},
       {"A3[0]", DialTableA[2][0], {173, 145}},     {"A4[0]", DialTableA[3][0], {122, 102}},
       {"A1[120]", DialTableA[0][120], {0, 240}},   {"A2[120]", DialTableA[1][120], {0, 236}},
@@ -53,6 +54,7 @@ TEST_F(NeedleTables, KnownPointsOfEveryTableSet) {
       {"BB3[45]", CliporaMeterTable[2][45], {76, 76}}, {"BB4[45]", CliporaMeterTable[3][45], {8, 8}},
       {"BB5[45]", CliporaMeterTable[4][45], {62, 62}}, {"B2[0]", GaugeTableB2[0][0], {86, 0}},
       {"needle[0]", CliporaNeedleTable[0][0], {118, 0}},
+      // clang-format on
   };
   for (const Case& c : cases) {
     EXPECT_EQ(c.got.x, c.want.x) << c.what;

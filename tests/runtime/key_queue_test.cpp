@@ -60,12 +60,14 @@ TEST_F(KeyQueueTest, RepeatCountTakesTheRunAtTheHead) {
     std::uint8_t head_after;
   };
   const Case cases[] = {
+      // clang-format off
       {{22, 22, 22, 19}, 22, 3, 19},
       {{19, 22}, 22, 0, 19},
       {{22, 22}, 0, 0, 22},
       {{22, 22}, 22, 2, 0},
       {{}, 22, 0, 0},
       {{24, 25, 24}, 24, 1, 25},
+      // clang-format on
   };
   for (const Case& c : cases) {
     KeyQueueReset();

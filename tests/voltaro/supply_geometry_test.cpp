@@ -60,6 +60,7 @@ TEST_F(SupplyGeometry, CurrentGaugeQuadrants) {
     ScreenPoint tip;  // at radius 112
   };
   const Case cases[] = {
+      // clang-format off
       {0, {60, -1, +1}, {260, 130 + 112}},     // straight down
       {1000, {30, -1, +1}, {260 - GaugeTableB1[2][30].x, 130 + GaugeTableB1[2][30].y}},  // the 1 A tick
       {2000, {0, -1, -1}, {260 - 112, 130}},   // straight left
@@ -67,6 +68,7 @@ TEST_F(SupplyGeometry, CurrentGaugeQuadrants) {
       {4000, {60, +1, -1}, {260, 130 - 112}},  // straight up
       {6000, {0, +1, -1}, {260 + 112, 130}},   // straight right
       {9000, {0, +1, -1}, {260 + 112, 130}},   // clamped to full scale
+      // clang-format on
   };
   for (const Case& c : cases) {
     EXPECT_EQ(CurrentGaugeSpot(c.milliamps), c.spot) << c.milliamps;
@@ -80,9 +82,11 @@ TEST_F(SupplyGeometry, VoltageGaugeQuadrants) {
     GaugeSpot spot;
   };
   const Case cases[] = {
+      // clang-format off
       {0, {60, -1, +1}},     {5999, {1, -1, +1}},   {6000, {0, -1, -1}},   {14999, {89, -1, -1}},
       {15000, {90, +1, -1}}, {23999, {1, +1, -1}},  {24000, {0, +1, +1}},  {30000, {60, +1, +1}},
       {40000, {60, +1, +1}},
+      // clang-format on
   };
   for (const Case& c : cases) EXPECT_EQ(VoltageGaugeSpot(c.millivolts), c.spot) << c.millivolts;
   EXPECT_EQ(VoltageGaugePoint(VoltageGaugeSpot(15000), kVoltageR80), (ScreenPoint{386, 228 - 80}));
@@ -96,11 +100,13 @@ TEST_F(SupplyGeometry, LabelsUnderTheNeedle) {
     int label;
   };
   const Case cases[] = {
+      // clang-format off
       {CurrentGaugeLabelUnder, 199, 0},    {CurrentGaugeLabelUnder, 200, -1},  {CurrentGaugeLabelUnder, 950, 1},
       {CurrentGaugeLabelUnder, 1150, -1},  {CurrentGaugeLabelUnder, 2149, 2},  {CurrentGaugeLabelUnder, 5800, -1},
       {CurrentGaugeLabelUnder, 5801, 6},   {VoltageGaugeLabelUnder, 1999, 0},  {VoltageGaugeLabelUnder, 4000, -1},
       {VoltageGaugeLabelUnder, 4001, 1},   {VoltageGaugeLabelUnder, 15999, 3}, {VoltageGaugeLabelUnder, 28000, -1},
       {VoltageGaugeLabelUnder, 28001, 6},
+      // clang-format on
   };
   for (const Case& c : cases) EXPECT_EQ(c.label_under(c.value), c.label) << c.value;
 }

@@ -121,6 +121,7 @@ TEST_F(SupplyPresetsModel, FieldStepsPerRow) {
     std::uint16_t expected;
   };
   const Case cases[] = {
+      // clang-format off
       {"present voltage down to 0", 0, true, 100, -1, 0},
       {"stored voltage stays at 0.1 V", 1, true, 100, -1, 100},
       {"stored voltage down", 1, true, 200, -1, 100},
@@ -129,6 +130,7 @@ TEST_F(SupplyPresetsModel, FieldStepsPerRow) {
       {"current stays at 0.1 A", 0, false, 100, -1, 100},
       {"current at 6 A", 2, false, 6000, +1, 6000},
       {"current up", 2, false, 5900, +1, 6000},
+      // clang-format on
   };
   for (const Case& c : cases) {
     beeper_.calls.clear();

@@ -37,6 +37,7 @@ std::vector<Glyph> With(std::vector<Glyph> glyphs, std::initializer_list<Glyph> 
 
 std::vector<Strip> Strips() {
   return {
+      // clang-format off
       {"strip12.pgm", "NumStrip12", 168, 17, 12, 15,
        With(Digits(12), {{U".", 120, 8}, {U"m", 128, 8}, {U"A", 136, 8}, {U"V", 144, 8}, {U"W", 152, 8},
                          {U"C", 160, 8}})},
@@ -56,6 +57,7 @@ std::vector<Strip> Strips() {
       {"strip24_pair_high.pgm", "NumStrip24PairHigh", 168, 34, 25, 30,
        With(Digits(24, 7, 9), {{U".", 72, 16}, {U"m", 88, 16}, {U"A", 104, 16}, {U"V", 120, 16}, {U"W", 136, 16},
                                {U"C", 152, 16}})},
+      // clang-format on
   };
 }
 
@@ -75,6 +77,7 @@ struct Numerals {
 
 std::vector<Numerals> NumeralSheets() {
   return {
+      // clang-format off
       {"big36.pgm", "BigNum36", 32, 36, 29, 35, {}},
       {"big43.pgm", "BigNum43", 32, 43, 35, 42, {{"BigNumDot8", U"", 8, 8, 0, 0}}},
       {"big45.pgm", "BigNum45", 40, 45, 37, 43,
@@ -86,6 +89,7 @@ std::vector<Numerals> NumeralSheets() {
       {"big_units.pgm", "", 0, 30, 0, 0,
        {{"BigNumDot12", U"", 12, 12, 0, 0}, {"BigNumUnitW", U"W", 32, 30, 22, 27},
         {"BigNumUnitC", U"°C", 20, 23, 17, 21}}},
+      // clang-format on
   };
 }
 
