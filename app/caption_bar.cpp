@@ -21,13 +21,17 @@ CSAPrefsStatic::CSAPrefsStatic(QWidget* parent) : QWidget(parent) {
   setFont(font);
 }
 
+// Assistive technology reads the bar as the page's title, described by the
+// box's status, and hears of every change.
 void CSAPrefsStatic::SetTitle(const QString& title) {
   title_ = title;
+  setAccessibleName(title);
   update();
 }
 
 void CSAPrefsStatic::SetStatus(const QString& status) {
   status_ = status;
+  setAccessibleDescription(status);
   repaint();
 }
 

@@ -14,15 +14,18 @@
 #include <QToolButton>
 #include <chrono>
 #include <thread>
+#include <vector>
 
 #include "app/about_dlg.h"
 #include "pages/app_language.h"
 #include "app/caption_bar.h"
 #include "app/nav_button.h"
 #include "app/qt_host_ui.h"
+#include "app/tab_chain.h"
 #include "boxlink/box_link_controller.h"
 #include "pages/device_page.h"
 #include "pages/dialog_units.h"
+#include "pages/enter_presses_button.h"
 #include "pages/host_art.h"
 #include "pages/sa_prefs_sub_dlg.h"
 #include "pages/window_move.h"
@@ -69,7 +72,12 @@ QFont ButtonFont() {
   return font;
 }
 
-QToolButton* MakeToolButton(QWidget* parent, int icon, const QRect& rect, const char* tooltip) {
+// Tool buttons take the focus from Tab only, so a focused one always shows
+// its mark; white reads on the column and on the caption alike.
+const QString kToolFocusLook = QStringLiteral("QToolButton:focus { border: 2px solid white; border-radius: 2px; }");
+
+// An icon button of the window, named by what it does.
+QToolButton* MakeToolButton(QWidget* parent, int icon, const QRect& rect, const char* tooltip, const QString& name) {
   auto* button = new QToolButton(parent);
   button->setGeometry(rect);
   button->setIcon(HostIcon(icon));
@@ -77,6 +85,9 @@ QToolButton* MakeToolButton(QWidget* parent, int icon, const QRect& rect, const 
   button->setAutoRaise(true);
   button->setCursor(HandCursor());
   if (tooltip != nullptr) button->setToolTip(QString::fromUtf8(tooltip));
+  button->setAccessibleName(name);
+  button->setStyleSheet(kToolFocusLook);
+  PressOnEnter(button);
   return button;
 }
 
@@ -99,6 +110,7 @@ CKorvantisDlg::CKorvantisDlg(QWidget* parent) : QDialog(parent), pages_(MakePage
   CreateNavigation();
   SelectPage(0);
   CreateShortcuts();
+  ChainTabStops();
   ticker_ = std::make_unique<SimTicker>();
   StartBoxLink();
 }
@@ -130,22 +142,26 @@ void CKorvantisDlg::CreateControls() {
   caption_bar_->setGeometry(DialogRect(113, 0, 487, 25));
   connect(caption_bar_, &CSAPrefsStatic::WindowMenuRequested, this, &CKorvantisDlg::ShowWindowMenu);
 
-  update_button_ = MakeToolButton(this, kUpdateIcon, DialogRect(0, 250, 25, 22), "Update device firmware!");
+  update_button_ = MakeToolButton(this, kUpdateIcon, DialogRect(0, 250, 25, 22), "Update device firmware!",
+                                  HostText("Update device firmware", "更新设备固件"));
   connect(update_button_, &QToolButton::clicked, this, &CKorvantisDlg::OnUpdateFirmware);
   progress_ = new QProgressBar(this);
   progress_->setGeometry(DialogRect(0, 274, 112, 6));
   progress_->setTextVisible(false);
   progress_->setRange(0, 100);
   progress_->setValue(0);
+  progress_->setAccessibleName(HostText("Firmware update progress", "固件更新进度"));
 
-  minimise_button_ = MakeToolButton(this, kMinimiseIcon, DialogRect(598, 0, 27, 22), "Minilize frame!");
-  close_button_ = MakeToolButton(this, kCloseIcon, DialogRect(626, 0, 27, 22), nullptr);
+  minimise_button_ = MakeToolButton(this, kMinimiseIcon, DialogRect(598, 0, 27, 22), "Minilize frame!",
+                                    HostText("Minimise", "最小化"));
+  close_button_ = MakeToolButton(this, kCloseIcon, DialogRect(626, 0, 27, 22), nullptr, HostText("Close", "关闭"));
   // The two window buttons continue the caption bar's gradient.
   const QString look = QStringLiteral("QToolButton { background: %1; border: none; }"
                                       "QToolButton:hover { background: %2; }")
                            .arg(CSAPrefsStatic::kRightColor.name(), CSAPrefsStatic::kRightColor.lighter(125).name());
-  minimise_button_->setStyleSheet(look);
-  close_button_->setStyleSheet(look + QStringLiteral("QToolButton#close:hover { background: #c83c32; }"));
+  minimise_button_->setStyleSheet(look + kToolFocusLook);
+  close_button_->setStyleSheet(look + QStringLiteral("QToolButton#close:hover { background: #c83c32; }") +
+                               kToolFocusLook);
   close_button_->setObjectName(QStringLiteral("close"));
   connect(minimise_button_, &QToolButton::clicked, this, &QWidget::showMinimized);
   connect(close_button_, &QToolButton::clicked, this, &CKorvantisDlg::OnClose);
@@ -159,6 +175,7 @@ void CKorvantisDlg::CreateNavigation() {
     button->setText(HostText(label.english, label.chinese));
     button->setIcon(HostIcon(label.icon));
     button->setFont(font);
+    PressOnEnter(button);
     button->show();
     return button;
   };
@@ -235,6 +252,16 @@ QWidget* CKorvantisDlg::Control(int control_id) const {
   }
 }
 
+// Down the navigation column, through the page shown, then the window's
+// own buttons at the top right.
+void CKorvantisDlg::ChainTabStops() {
+  std::vector<QWidget*> order(nav_buttons_.begin(), nav_buttons_.end() - 1);
+  order.insert(order.end(), {update_button_, nav_buttons_[kPageCount]});
+  for (const PageEntry& entry : pages_) order.push_back(entry.page);
+  order.insert(order.end(), {minimise_button_, close_button_});
+  ChainForTab(order);
+}
+
 void CKorvantisDlg::SelectPage(int index) {
   for (int i = 0; i < PageCount(); ++i) nav_buttons_[static_cast<std::size_t>(i)]->SetSelected(i == index);
   QCoreApplication::postEvent(this, new ShowPageEvent(index));
@@ -246,7 +273,10 @@ bool CKorvantisDlg::ShowPage(int index) {
   if (index < 0 || index >= PageCount()) return false;
   PageEntry& entry = pages_[static_cast<std::size_t>(index)];
   caption_bar_->SetTitle(QString::fromUtf8(entry.title));
-  if (entry.page == nullptr) entry.page = entry.create(this);
+  if (entry.page == nullptr) {
+    entry.page = entry.create(this);
+    ChainTabStops();
+  }
   entry.page->ShowInFrame(page_rect_);
   return true;
 }

@@ -67,6 +67,7 @@ class CKorvantisDlg : public QDialog {
   void CreateNavigation();
   void CreateWindowMenu();
   void CreateShortcuts();
+  void ChainTabStops();
   void StartBoxLink();
   // Asks before the window closes during a firmware update; when the user
   // closes anyway, the update stops at its next page boundary. False: stay.

@@ -4,12 +4,12 @@
 # comes or goes.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME korvantis)
-set(CPACK_PACKAGE_CONTACT "Korvantis developers")
+set(CPACK_PACKAGE_CONTACT "Korvantis developers <developers@korvantis.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Bench companion for USB bench instruments")
 set(CPACK_PACKAGE_DESCRIPTION
-    "Korvantis shows the screens of a family of USB bench instruments on the desktop, driven by the
-instruments' own screen software on simulated readings, and updates the firmware of a box plugged
-in over USB.")
+    "Korvantis shows the screens of a family of USB bench instruments on the
+desktop, driven by the instruments' own screen software on simulated readings,
+and updates the firmware of a box plugged in over USB.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION electronics)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

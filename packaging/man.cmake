@@ -1,7 +1,6 @@
 # One man page per installed program: man/<program>.<section>. They are
 # installed gzip-compressed, as Debian keeps them, and without a name or time
 # stamp in the gzip header, so the same page always gives the same bytes.
-find_program(KORVANTIS_GZIP gzip REQUIRED)
 file(GLOB man_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/man/*.[1-9])
 set(man_pages)
 foreach(source IN LISTS man_sources)

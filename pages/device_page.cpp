@@ -3,6 +3,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -15,9 +16,12 @@
 #include <atomic>
 #include <utility>
 
+#include "pages/accessible_texts.h"
 #include "pages/app_language.h"
 #include "pages/dialog_units.h"
+#include "pages/enter_presses_button.h"
 #include "pages/host_art.h"
+#include "pages/lcd_accessible.h"
 #include "pages/lcd_picture.h"
 #include "pages/page_colors.h"
 #include "pages/tra_button.h"
@@ -84,6 +88,7 @@ CDevicePage::CDevicePage(PageLayout layout, const DeviceProfile& profile, QWidge
   hold_timer_.setTimerType(Qt::PreciseTimer);
   connect(&hold_timer_, &QTimer::timeout, this, &CDevicePage::OnHoldTick);
   if (layout_.bezel.image != 0) bezel_art_ = LoadHostArt(layout_.bezel.image);
+  InstallDevicePageAccessibility();
   CreateKeys();
   CreateLcdMenu();
 }
@@ -104,6 +109,7 @@ void CDevicePage::CreateKeys() {
     button->LoadImages(key.image, key.frame_width, key.frame_height);
     button->SetCursorResource(kHandCursorResource);
     button->setToolTip(KeyToolTip(key));
+    button->setAccessibleName(KeyAccessibleName(key));
     connect(button, &QAbstractButton::clicked, this, [this, id = key.control_id] { OnKeyClicked(*FindKey(id)); });
     RegisterPlainControl(key.control_id, button);
     buttons_.push_back(button);
@@ -113,6 +119,7 @@ void CDevicePage::CreateKeys() {
 void CDevicePage::RegisterPlainControl(int control_id, QWidget* control) {
   RegisterControl(control_id, control);
   control->installEventFilter(this);
+  if (auto* button = qobject_cast<QAbstractButton*>(control)) PressOnEnter(button);
 }
 
 CTraButton* CDevicePage::Key(int control_id) const {
@@ -300,6 +307,18 @@ bool CDevicePage::eventFilter(QObject* watched, QEvent* event) {
       break;
     case QEvent::MouseButtonRelease:
       if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) OnLeftButtonUp();
+      break;
+    // Space held on a key is the mouse button held on it: hold codes, then
+    // the click as it is let go.
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+      if (const auto* key = static_cast<QKeyEvent*>(event); key->key() == Qt::Key_Space && !key->isAutoRepeat()) {
+        if (event->type() == QEvent::KeyPress) {
+          OnLeftButtonDown(watched);
+        } else {
+          OnLeftButtonUp();
+        }
+      }
       break;
     case QEvent::Wheel:
       if (auto* button = qobject_cast<CTraButton*>(watched)) {

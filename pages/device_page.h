@@ -28,6 +28,7 @@ class CDevicePage : public CSAPrefsSubDlg {
   ~CDevicePage() override;
 
   VirtualLcd& lcd() { return lcd_; }
+  const DeviceProfile& profile() const { return profile_; }
   QPoint lcd_origin() const { return QPoint(layout_.lcd_origin.x, layout_.lcd_origin.y); }
   QRect lcd_rect() const { return QRect(lcd_origin(), QSize(lcd_.width(), lcd_.height())); }
   CTraButton* Key(int control_id) const;

@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "pages/app_language.h"
+#include "pages/enter_presses_button.h"
 #include "bench/bench_commands.h"
 #include "pages/dialog_units.h"
 
@@ -13,13 +14,17 @@ struct BenchButton {
   int control_id;
   const char* text;
   void (CDialogCorvane::*slot)();
+  // What the terse caption does, as its tooltip and accessible description.
+  const char* english;
+  const char* chinese;
 };
 
 constexpr BenchButton kBenchButtons[] = {
-    {1097, "Test1", &CDialogCorvane::OnTest1},
-    {1098, "ReadSyscfg", &CDialogCorvane::OnReadSyscfg},
-    {1099, "syscfg1", &CDialogCorvane::OnSyscfg1},
-    {1100, "Algo", &CDialogCorvane::OnAlgo},
+    {1097, "Test1", &CDialogCorvane::OnTest1, "Check the CRC-8 routines", "检查 CRC-8 校验程序"},
+    {1098, "ReadSyscfg", &CDialogCorvane::OnReadSyscfg, "Turn a captured text dump into a binary image",
+     "把捕获的文本转储转换为二进制映像"},
+    {1099, "syscfg1", &CDialogCorvane::OnSyscfg1, "Capture a device's serial console", "捕获设备串口控制台的输出"},
+    {1100, "Algo", &CDialogCorvane::OnAlgo, "Test the block memory routines", "测试块内存程序"},
 };
 
 constexpr int kBenchPollMs = 200;
@@ -33,6 +38,7 @@ CDialogCorvane::CDialogCorvane(QWidget* parent, const DeviceProfile& profile)
     auto* button = new QPushButton(QString::fromLatin1(b.text), this);
     button->setAutoDefault(false);
     button->setGeometry(DialogX(248), y, DialogX(60), DialogY(14));
+    button->setToolTip(HostText(b.english, b.chinese));
     connect(button, &QPushButton::clicked, this, b.slot);
     RegisterPlainControl(b.control_id, button);
     bench_buttons_.push_back(button);
@@ -46,6 +52,7 @@ CDialogCorvane::CDialogCorvane(QWidget* parent, const DeviceProfile& profile)
   stop_button_->setAutoDefault(false);
   stop_button_->setGeometry(DialogX(248), y + DialogY(14), DialogX(60), DialogY(14));
   stop_button_->hide();
+  PressOnEnter(stop_button_);
   connect(stop_button_, &QPushButton::clicked, this, &CDialogCorvane::OnStopBench);
   bench_poll_.setInterval(kBenchPollMs);
   connect(&bench_poll_, &QTimer::timeout, this, &CDialogCorvane::ShowBenchState);

@@ -15,6 +15,8 @@ CDialogShuntex::CDialogShuntex(QWidget* parent, const DeviceProfile& profile)
     radio->setGeometry(DialogX(248), y, 20, 20);
     auto* label = new QLabel(QStringLiteral("LED%1").arg(i + 1), this);
     label->setGeometry(DialogX(248) + 24, y, 80, 20);
+    label->setBuddy(radio);
+    radio->setAccessibleName(label->text());
     RegisterPlainControl(kRadios[i], radio);
     RegisterPlainControl(kLabels[i], label);
   }

@@ -24,6 +24,8 @@ CDialogVoltaro::CDialogVoltaro(QWidget* parent, const DeviceProfile& profile)
     radio->setGeometry(DialogX(305), y, 20, 20);
     auto* label = new QLabel(QString::fromLatin1(choice.text), this);
     label->setGeometry(DialogX(305) + 24, y, 80, 20);
+    label->setBuddy(radio);
+    radio->setAccessibleName(label->text());
     RegisterPlainControl(choice.radio, radio);
     RegisterPlainControl(choice.label, label);
     y += 30;

@@ -8,7 +8,9 @@
 
 CSAPrefsSubDlg::CSAPrefsSubDlg(int template_number, QColor background, QWidget* parent)
     : QWidget(parent), template_number_(template_number), background_(background) {
-  setFocusPolicy(Qt::StrongFocus);
+  // Takes the focus when shown, so that the keyboard starts in the page,
+  // but is no stop of its own for Tab: it shows no focus.
+  setFocusPolicy(Qt::ClickFocus);
   // The page fills all of itself, so a repaint of its LCD need not repaint
   // the window beneath it first.
   setAttribute(Qt::WA_OpaquePaintEvent);

@@ -8,6 +8,9 @@
 namespace {
 const QColor kCaptionColor(30, 30, 30);
 const QColor kDisabledCaptionColor(100, 100, 100);
+// Clear on the white and grey pages and on the dark keys alike.
+const QColor kFocusMarkColor(0, 120, 215);
+constexpr int kFocusMarkWidth = 2;
 }  // namespace
 
 CTraButton::CTraButton(int control_id, QWidget* parent) : QAbstractButton(parent), control_id_(control_id) {
@@ -43,11 +46,28 @@ void CTraButton::paintEvent(QPaintEvent*) {
     painter.drawImage(rect(), picture);
   }
   const QString caption = text().remove(QLatin1Char(' '));
-  if (caption.isEmpty()) return;
-  QRect text_rect = rect();
-  if (look.state == 2) text_rect.translate(1, 1);
-  painter.setPen(look.state == 3 ? kDisabledCaptionColor : kCaptionColor);
-  painter.drawText(text_rect, Qt::AlignCenter | Qt::TextSingleLine, caption);
+  if (!caption.isEmpty()) {
+    QRect text_rect = rect();
+    if (look.state == 2) text_rect.translate(1, 1);
+    painter.setPen(look.state == 3 ? kDisabledCaptionColor : kCaptionColor);
+    painter.drawText(text_rect, Qt::AlignCenter | Qt::TextSingleLine, caption);
+  }
+  if (ShowsFocusMark()) PaintFocusMark(painter);
+}
+
+// As Qt's own controls do: once the keyboard has moved the focus in this
+// window; pointing at a key also gives it the focus, and a mark following
+// the mouse would only distract.
+bool CTraButton::ShowsFocusMark() const { return hasFocus() && window()->testAttribute(Qt::WA_KeyboardFocusChange); }
+
+void CTraButton::PaintFocusMark(QPainter& painter) const {
+  QPen pen(kFocusMarkColor, kFocusMarkWidth);
+  pen.setJoinStyle(Qt::MiterJoin);
+  painter.setPen(pen);
+  painter.setBrush(Qt::NoBrush);
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  const int inset = kFocusMarkWidth / 2;
+  painter.drawRect(rect().adjusted(inset, inset, -inset, -inset));
 }
 
 void CTraButton::mousePressEvent(QMouseEvent* event) {

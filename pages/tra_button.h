@@ -22,6 +22,8 @@ class CTraButton : public QAbstractButton {
   void SetCursorResource(int resource);
 
   bool hovered() const { return hovered_; }
+  // A mark around the key while it has the keyboard focus.
+  bool ShowsFocusMark() const;
   bool has_picture(int slot) const { return !frames_.at(static_cast<std::size_t>(slot)).isNull(); }
   QSize frame_size(int slot) const { return frames_.at(static_cast<std::size_t>(slot)).size(); }
 
@@ -35,6 +37,7 @@ class CTraButton : public QAbstractButton {
 
  private:
   void Hover();
+  void PaintFocusMark(QPainter& painter) const;
 
   int control_id_;
   TraButtonFrames frames_;

@@ -9,6 +9,7 @@
 #include "runtime/key_queue.h"
 #include "runtime/lcd_screenshot.h"
 #include "runtime/lcd_target.h"
+#include "runtime/shown_screen.h"
 #include "runtime/task_wake.h"
 #include "runtime/virtual_lcd.h"
 
@@ -75,6 +76,7 @@ bool TaskShouldLeave() noexcept {
 void DeviceTaskProc(const DeviceProfile& profile, VirtualLcd& lcd, LcdPresenter* presenter) {
   Task.task_finished.store(0, std::memory_order_release);
   current_leave_request.store(profile.leave_request, std::memory_order_release);
+  ShowingNothing();
   for (;;) {
     if (!StartDevice(profile, lcd, presenter)) break;
     if (RunRoutines(profile) == Outcome::kEnd) break;

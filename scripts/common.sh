@@ -10,7 +10,8 @@ PACKAGES=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   qt6-base-dev libgl-dev liblzo2-dev libudev-dev libasound2-dev zlib1g-dev
   libx11-dev libxtst-dev xvfb xauth xdotool x11-apps imagemagick fonts-wqy-zenhei
-  dpkg-dev file desktop-file-utils appstream groff-base
+  dpkg-dev file desktop-file-utils appstream groff-base lintian
+  python3-pyatspi dbus-x11 at-spi2-core
 )
 
 as_root() {

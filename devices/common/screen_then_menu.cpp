@@ -1,6 +1,7 @@
 #include "devices/common/screen_then_menu.h"
 
 #include "runtime/device_status.h"
+#include "runtime/shown_screen.h"
 
 namespace kit {
 
@@ -9,9 +10,10 @@ namespace {
 enum Step { kScreen, kMenu };
 
 ScreenRoutine ChosenScreen(std::span<const ScreenRoutine> screens) {
-  if (screens.size() == 1) return screens[0];
-  const std::size_t index = DeviceStatus.screen_index;
-  return index < screens.size() ? screens[index] : nullptr;
+  const std::size_t index = screens.size() == 1 ? 0 : std::size_t{DeviceStatus.screen_index};
+  if (index >= screens.size()) return nullptr;
+  ShowingScreen(static_cast<int>(index));
+  return screens[index];
 }
 
 }  // namespace
@@ -23,6 +25,7 @@ void RunScreenThenMenu(RoutineCursor& cursor, const ScreenThenMenu& sequence) {
     return;
   }
   cursor.step = kScreen;
+  ShowingMenu();
   cursor.last_result = sequence.menu();
 }
 

@@ -3,6 +3,7 @@
 #include "devices/common/page_keys.h"
 #include "devices/corvane/screens.h"
 #include "runtime/device_status.h"
+#include "runtime/shown_screen.h"
 
 namespace corvane {
 namespace {
@@ -14,7 +15,10 @@ void SetStartValues() {
 }
 
 // The monitor returns only when the task is stopped or restarted.
-void RunNextRoutine(RoutineCursor& cursor) { cursor.last_result = PortMonitorScreen(); }
+void RunNextRoutine(RoutineCursor& cursor) {
+  ShowingScreen(0);
+  cursor.last_result = PortMonitorScreen();
+}
 
 }  // namespace
 }  // namespace corvane

@@ -6,6 +6,7 @@
 #include "devices/common/screen_then_menu.h"
 #include "devices/shuntex/screens.h"
 #include "runtime/device_status.h"
+#include "runtime/shown_screen.h"
 
 namespace shuntex {
 namespace {
@@ -24,6 +25,7 @@ constexpr kit::ScreenRoutine kScreens[] = {MainScreen};
 
 void RunNextRoutine(RoutineCursor& cursor) {
   if (std::exchange(menu_first, false)) {
+    ShowingMenu();
     cursor.last_result = SettingsMenu();
     return;
   }

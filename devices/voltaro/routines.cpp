@@ -3,6 +3,7 @@
 #include "devices/voltaro/screens.h"
 #include "runtime/device_init.h"
 #include "runtime/device_status.h"
+#include "runtime/shown_screen.h"
 #include "runtime/task_flags.h"
 
 namespace voltaro {
@@ -13,6 +14,7 @@ enum Step { kScreen, kAfterScreen };
 constexpr int kPresetsRequested = 2;
 
 int RunChosenScreen() {
+  ShowingScreen(DeviceStatus.screen_index);
   switch (DeviceStatus.screen_index) {
     case 0: return StandardScreen();
     case 1: return CarModeScreen();
@@ -34,9 +36,11 @@ void RunNextRoutine(RoutineCursor& cursor) {
   }
   cursor.step = kScreen;
   if (cursor.last_result == kPresetsRequested) {
+    ShowingScreen(4);
     PresetsScreen();
     return;
   }
+  ShowingMenu();
   SettingsMenu();
   // The beep confirms leaving the menu; a task being stopped leaves silently.
   if (TaskRunning()) DeviceBeep(100, 100, 1);

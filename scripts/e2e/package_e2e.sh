@@ -10,7 +10,7 @@ set -euo pipefail
 
 BUILD="$(cd "${1:?usage: package_e2e.sh BUILD_DIR}" && pwd)"
 ROOT="$(cd "$(dirname "$0")/../.." && pwd)"
-for tool in cpack dpkg-deb dpkg-shlibdeps desktop-file-validate appstreamcli groff; do
+for tool in cpack dpkg-deb dpkg-shlibdeps desktop-file-validate appstreamcli groff lintian; do
   command -v "$tool" >/dev/null || { echo "package_e2e: $tool is missing" >&2; exit 1; }
 done
 [ -f "$BUILD/CPackConfig.cmake" ] || { echo "package_e2e: configure $BUILD first" >&2; exit 1; }
@@ -28,10 +28,14 @@ fail() {
 EXPECTED_FILES="
 /usr/bin/korvantis
 /usr/bin/korvantis-box
+/usr/bin/korvantis-render
 /usr/lib/udev/rules.d/60-korvantis.rules
 /usr/share/applications/org.korvantis.Korvantis.desktop
 /usr/share/icons/hicolor/128x128/apps/korvantis.png
+/usr/share/doc/korvantis/changelog.gz
+/usr/share/doc/korvantis/copyright
 /usr/share/man/man1/korvantis-box.1.gz
+/usr/share/man/man1/korvantis-render.1.gz
 /usr/share/man/man1/korvantis.1.gz
 /usr/share/metainfo/org.korvantis.Korvantis.metainfo.xml
 "
@@ -44,6 +48,12 @@ debs=("$WORK"/cpack/korvantis_*.deb)
 [ "${#debs[@]}" -eq 1 ] && [ -f "${debs[0]}" ] || fail "cpack made no single korvantis package"
 DEB="${debs[0]}"
 echo "  $(basename "$DEB"): $(($(stat -c %s "$DEB") / 1024)) KiB, cpack took $cpack_ms ms"
+
+# Debian's own checker: any error or warning fails. An override belongs in
+# packaging/debian only with a comment that says why.
+lintian --fail-on error,warning "$DEB" >"$WORK/lintian.log" 2>&1 ||
+  { cat "$WORK/lintian.log" >&2; fail "lintian has errors or warnings"; }
+echo "  lintian: clean"
 
 # Control fields.
 field() { dpkg-deb --field "$DEB" "$1"; }

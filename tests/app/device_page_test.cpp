@@ -25,6 +25,7 @@
 #include "pages/lcd_picture.h"
 #include "pages/tra_button.h"
 #include "qt_app.h"
+#include "runtime/key_codes.h"
 #include "runtime/key_queue.h"
 #include "runtime/sim_readings.h"
 #include "runtime/task_flags.h"
@@ -463,12 +464,16 @@ TEST_F(PageTest, BackgroundsFollowThePage) {
   }
 }
 
+// Enter presses the focused key as Space does, and nothing else.
 TEST_F(PageTest, EnterAndEscapeEndNothing) {
   Show(Factory<CDialogVoltaro>(), 480, 320);
   QTest::keyClick(page_.get(), Qt::Key_Escape);
-  QTest::keyClick(Key(1058), Qt::Key_Return);
+  QTest::keyClick(page_.get(), Qt::Key_Return);
   EXPECT_TRUE(page_->isVisible());
   EXPECT_EQ(KeyQueue.Waiting(), 0);
+  QTest::keyClick(Key(1058), Qt::Key_Return);
+  EXPECT_TRUE(page_->isVisible());
+  EXPECT_EQ(DrainQueue(), std::vector<std::uint8_t>{KEY_FUN1});
 }
 
 TEST_F(PageTest, CalidorLongCodesComeFromShiftedKeys) {

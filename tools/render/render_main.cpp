@@ -8,13 +8,46 @@
 // the simulation by 100 ms and pushes the next key code, if any; the LCD is
 // written after the last turn (at least one turn per key).
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "tools/render/device_render.h"
 #include "tools/render/gallery.h"
 #include "tools/render/render_options.h"
 
+namespace {
+
+constexpr char kHelp[] =
+    "Usage: korvantis-render gallery --out FILE.png\n"
+    "       korvantis-render DEVICE [--screen N] [--keys CODE,CODE,...] [--turns N] [--zoom Z] --out FILE.png\n"
+    "\n"
+    "Writes a PNG picture of an instrument's screen, as its screen software draws it\n"
+    "on simulated readings, without a display.\n"
+    "\n"
+    "  DEVICE               voltaro, calidor, clipora, corvane, shuntex or solvane;\n"
+    "                       gallery draws the screen graphics library's own sheet\n"
+    "  --screen N           the screen the instrument starts on (its screen_index)\n"
+    "  --keys CODE,...      key codes pushed one per turn\n"
+    "  --turns N            turns of 100 ms of simulated time (at least one per key)\n"
+    "  --zoom Z             each LCD pixel as Z x Z pixels (1 to 16)\n"
+    "  --out FILE.png       where the picture goes\n"
+    "  -h, --help           shows this help\n"
+    "  -v, --version        shows the version\n"
+    "\n"
+    "Exit status: 0 success, 1 the picture could not be made or written,\n"
+    "2 a wrong command line.\n";
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+    std::fputs(kHelp, stdout);
+    return 0;
+  }
+  if (argc == 2 && (std::strcmp(argv[1], "--version") == 0 || std::strcmp(argv[1], "-v") == 0)) {
+    std::printf("korvantis-render %s\n", KORVANTIS_VERSION);
+    return 0;
+  }
   std::string error;
   const auto options = ParseRenderOptions(argc, argv, error);
   if (!options) {
