@@ -7,6 +7,7 @@
 #include "devices/voltaro/presets_model.h"
 #include "devices/voltaro/reading_cache.h"
 #include "devices/voltaro/routines.h"
+#include "devices/voltaro/sim_inputs.h"
 #include "devices/voltaro/start_values.h"
 #include "devices/voltaro/trace.h"
 
@@ -65,6 +66,8 @@ const Instrument kInstrument{
     .profile = VoltaroProfile,
     .page_layout = PageLayoutOf,
     .select_screen = nullptr,
+    .inputs = SimInputs,
+    .events = SimEvents,
 };
 
 }  // namespace voltaro

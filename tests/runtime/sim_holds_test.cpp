@@ -1,3 +1,5 @@
+#include "runtime/sim_holds.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/clock.h"
@@ -5,7 +7,6 @@
 #include "platform/doubles/scripted_random.h"
 #include "platform/random_source.h"
 #include "runtime/device_init.h"
-#include "runtime/sim_holds.h"
 #include "runtime/sim_readings.h"
 #include "runtime/sim_tick.h"
 

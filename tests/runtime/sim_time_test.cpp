@@ -1,9 +1,9 @@
+#include "runtime/sim_time.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
-
-#include "runtime/sim_time.h"
 
 namespace {
 
