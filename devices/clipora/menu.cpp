@@ -20,10 +20,10 @@ namespace clipora {
 
 namespace {
 
-constexpr std::uint16_t kTitleBar = 0x4A49;
+constexpr std::uint16_t kTitleBar = palette::kSlate;
 constexpr std::uint16_t kFooter = 0x39E9;
 constexpr std::uint16_t kSelectedBand = 0x0400;
-constexpr std::uint16_t kLabelInk = 0xC618;
+constexpr std::uint16_t kLabelInk = palette::kLightGrey;
 constexpr std::uint16_t kValueInk = 0xC61F;
 
 std::uint16_t U16(int v) { return static_cast<std::uint16_t>(v); }
@@ -31,15 +31,15 @@ int TextWidth(const char* text) { return 8 * static_cast<int>(std::strlen(text))
 
 void DrawRow(int row) {
   const bool selected = row == MenuState.row;
-  const std::uint16_t band = selected ? kSelectedBand : 0x0000;
+  const std::uint16_t band = selected ? kSelectedBand : palette::kBlack;
   const int top = 26 * row + 33;
   LcdFillRect(4, U16(top), 232, 20, band);
-  LcdHLine(10, U16(26 * row + 55), 220, 0xC618);
+  LcdHLine(10, U16(26 * row + 55), 220, palette::kLightGrey);
   kit::SetTextStyle(kFont8x16, selected ? palette::kWhite : kLabelInk, band);
   GuiDrawState.HanziSize = 5;
   GuiDrawString(8, U16(top + 2), Text(kTextRows + row));
   if (row == kRowBeep) {
-    kit::DrawSpeakerIcon(216, U16(top + 2), {.tint = 0xDEFB, .back = band, .cross = 0xC000});
+    kit::DrawSpeakerIcon(216, U16(top + 2), {.tint = palette::kSilver, .back = band, .cross = palette::kDarkRed});
     return;
   }
   const RowValue value = MenuRowValue(row);
@@ -71,7 +71,7 @@ void Draw() {
   GuiDrawState.HanziSize = 5;
   GuiDrawString(U16((240 - TextWidth(title)) / 2), 7, title);
   GuiDrawGrayImage(16, 7, ClipMenuIcon, palette::kWhite, kTitleBar, 0);
-  LcdFillRect(0, 30, 240, 260, 0x0000);
+  LcdFillRect(0, 30, 240, 260, palette::kBlack);
   DrawFooter();
   for (int row = 0; row < kMenuRows; ++row) DrawRow(row);
 }
