@@ -255,8 +255,10 @@ QWidget* CKorvantisDlg::Control(int control_id) const {
 // Down the navigation column, through the page shown, then the window's
 // own buttons at the top right.
 void CKorvantisDlg::ChainTabStops() {
+  // The first page is made before the column; the window chains it once the column stands.
+  if (nav_buttons_.empty()) return;
   std::vector<QWidget*> order(nav_buttons_.begin(), nav_buttons_.end() - 1);
-  order.insert(order.end(), {update_button_, nav_buttons_[kPageCount]});
+  order.insert(order.end(), {update_button_, nav_buttons_.back()});
   for (const PageEntry& entry : pages_) order.push_back(entry.page);
   order.insert(order.end(), {minimise_button_, close_button_});
   ChainForTab(order);
