@@ -1,6 +1,7 @@
 #include "pages/simulation_panel.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -153,7 +154,19 @@ int RightOfPageContents(const Instrument& instrument, const QWidget* page) {
 }  // namespace
 
 void AddSimulationPanel(const Instrument& instrument, QWidget* page) {
-  const int left = RightOfPageContents(instrument, page) + kMargin;
   auto* panel = new CSimulationPanel(instrument, page);
-  panel->setGeometry(left, kMargin, page->width() - left - kMargin, page->height() - 2 * kMargin);
+  panel->left_ = RightOfPageContents(instrument, page) + kMargin;
+  page->installEventFilter(panel);
+  panel->FitPage();
+}
+
+// The page gets its size as the window places it, after the panel is made.
+bool CSimulationPanel::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == parentWidget() && event->type() == QEvent::Resize) FitPage();
+  return QWidget::eventFilter(watched, event);
+}
+
+void CSimulationPanel::FitPage() {
+  const QWidget* page = parentWidget();
+  setGeometry(left_, kMargin, std::max(0, page->width() - left_ - kMargin), std::max(0, page->height() - 2 * kMargin));
 }

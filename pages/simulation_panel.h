@@ -31,10 +31,15 @@ class CSimulationPanel : public QWidget {
  protected:
   void showEvent(QShowEvent* event) override;
   void hideEvent(QHideEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void Refresh();
   void Fold(bool folded);
+  void FitPage();
+
+  friend void AddSimulationPanel(const Instrument& instrument, QWidget* page);
+  int left_ = 0;  // right of the page's bezel and controls
 
   QToolButton* fold_;
   QWidget* body_;
