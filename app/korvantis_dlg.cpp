@@ -25,6 +25,7 @@
 #include "boxlink/box_link_controller.h"
 #include "pages/device_page.h"
 #include "pages/dialog_units.h"
+#include "pages/dialog_welcome.h"
 #include "pages/enter_presses_button.h"
 #include "pages/host_art.h"
 #include "pages/sa_prefs_sub_dlg.h"
@@ -277,6 +278,10 @@ bool CKorvantisDlg::ShowPage(int index) {
   caption_bar_->SetTitle(QString::fromUtf8(entry.title));
   if (entry.page == nullptr) {
     entry.page = entry.create(this);
+    if (auto* home = qobject_cast<CDialogWelcome*>(entry.page)) {
+      home->SetBoxStatus(caption_bar_->status());
+      connect(home, &CDialogWelcome::OpenPageRequested, this, &CKorvantisDlg::SelectPage);
+    }
     ChainTabStops();
   }
   entry.page->ShowInFrame(page_rect_);
@@ -289,7 +294,10 @@ void CKorvantisDlg::customEvent(QEvent* event) {
   if (ShowPage(index)) current_page_ = index;
 }
 
-void CKorvantisDlg::SetStatusText(const QString& status) { caption_bar_->SetStatus(status); }
+void CKorvantisDlg::SetStatusText(const QString& status) {
+  caption_bar_->SetStatus(status);
+  if (auto* home = qobject_cast<CDialogWelcome*>(Page(0))) home->SetBoxStatus(status);
+}
 
 void CKorvantisDlg::OnUpdateFirmware() { box_link_->UpdateCommand(); }
 

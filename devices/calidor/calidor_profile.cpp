@@ -73,6 +73,8 @@ const Instrument kInstrument{
     .select_screen = nullptr,
     .inputs = SimInputs,
     .events = SimEvents,
+    .summary_english = "Hot-air rework station",
+    .summary_chinese = "热风返修台",
 };
 
 }  // namespace calidor

@@ -98,6 +98,8 @@ const Instrument kInstrument{
     .select_screen = nullptr,
     .inputs = SimInputs,
     .events = SimEvents,
+    .summary_english = "Power clip that meters a supply cable",
+    .summary_chinese = "串接在电源线上的功率计",
 };
 
 }  // namespace clipora

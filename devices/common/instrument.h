@@ -31,4 +31,7 @@ struct Instrument {
   // The readings the simulation panel can hold and the events it can raise.
   std::span<const SimInput> (*inputs)();
   std::span<const SimEvent> (*events)();
+  // One line on what the instrument is, for the home page.
+  const char* summary_english;
+  const char* summary_chinese;
 };

@@ -54,6 +54,8 @@ const Instrument kInstrument{
     .select_screen = nullptr,
     .inputs = SimInputs,
     .events = SimEvents,
+    .summary_english = "Bench monitor of six ports",
+    .summary_chinese = "六路端口监视器",
 };
 
 }  // namespace corvane

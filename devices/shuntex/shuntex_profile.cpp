@@ -76,6 +76,8 @@ const Instrument kInstrument{
     .select_screen = SelectScreen,
     .inputs = SimInputs,
     .events = SimEvents,
+    .summary_english = "Short-killer power supply",
+    .summary_chinese = "短路排查电源",
 };
 
 }  // namespace shuntex

@@ -130,6 +130,8 @@ const Instrument kInstrument{
     .select_screen = nullptr,
     .inputs = SimInputs,
     .events = SimEvents,
+    .summary_english = "Two-channel soldering station",
+    .summary_chinese = "双通道智能焊台",
 };
 
 }  // namespace solvane

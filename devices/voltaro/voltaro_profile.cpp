@@ -90,6 +90,8 @@ const Instrument kInstrument{
     .select_screen = nullptr,
     .inputs = SimInputs,
     .events = SimEvents,
+    .summary_english = "DC power supply, 30 V and 6 A, two USB outputs",
+    .summary_chinese = "直流稳压电源，30 V 6 A，两路 USB 输出",
 };
 
 }  // namespace voltaro
