@@ -3,8 +3,8 @@
 #include "devices/clipora/images.h"
 #include "devices/clipora/menu_model.h"
 #include "devices/clipora/screens.h"
-#include "devices/clipora/texts.h"
-#include "devices/common/screen_loop.h"
+#include "gui_assets/clipora_texts.h"
+#include "devices/common/small_menu.h"
 #include "devices/common/speaker_icon.h"
 #include "devices/common/text_style.h"
 #include "gui/draw_state.h"
@@ -27,7 +27,6 @@ constexpr std::uint16_t kLabelInk = palette::kLightGrey;
 constexpr std::uint16_t kValueInk = 0xC61F;
 
 std::uint16_t U16(int v) { return static_cast<std::uint16_t>(v); }
-int TextWidth(const char* text) { return 8 * static_cast<int>(std::strlen(text)); }
 
 void DrawRow(int row) {
   const bool selected = row == MenuState.row;
@@ -42,9 +41,9 @@ void DrawRow(int row) {
     kit::DrawSpeakerIcon(216, U16(top + 2), {.tint = palette::kSilver, .back = band, .cross = palette::kDarkRed});
     return;
   }
-  const RowValue value = MenuRowValue(row);
+  const kit::MenuValueText value = MenuRowValue(row);
   GuiDrawState.ForeColor = selected ? palette::kWhite : kValueInk;
-  GuiDrawString(U16(240 - TextWidth(value.text) - 4), U16(top + 2), value.text);
+  GuiDrawString(kit::RightAlignedX(240 - 4, value.text), U16(top + 2), value.text);
 }
 
 void DrawFooter() {
@@ -64,46 +63,37 @@ void DrawFooter() {
   }
 }
 
-void Draw() {
+void DrawFrame() {
   GuiDrawSliderThumb(0, 0, 240, 30, kTitleBar);
   const char* title = Text(kTextMenuTitle);
   kit::SetTextStyle(kFont8x16, palette::kWhite, kTitleBar);
   GuiDrawState.HanziSize = 5;
-  GuiDrawString(U16((240 - TextWidth(title)) / 2), 7, title);
+  GuiDrawString(U16((240 - 8 * static_cast<int>(std::strlen(title))) / 2), 7, title);
   GuiDrawGrayImage(16, 7, ClipMenuIcon, palette::kWhite, kTitleBar, 0);
   LcdFillRect(0, 30, 240, 260, palette::kBlack);
   DrawFooter();
-  for (int row = 0; row < kMenuRows; ++row) DrawRow(row);
 }
 
-int HandleKey(std::uint8_t key) {
-  switch (key) {
-    case KEY_FUN1:
-    case KEY_FUN1_LONG: return 0;
-    case KEY_FUN2:
-    case KEY_FUN2_LONG: {
-      const int old = MenuState.row;
-      MenuItemStep(MenuState);
-      DrawRow(old);
-      DrawRow(MenuState.row);
-      break;
-    }
-    case KEY_FUN3:
-    case KEY_FUN3_LONG:
-      if (ModifyMenuRow(MenuState.row) == MenuRedraw::kWholeMenu) {
-        Draw();
-      } else {
-        DrawRow(MenuState.row);
-      }
-      break;
-    default: break;
-  }
-  return kit::kStayOnScreen;
-}
+constexpr kit::SmallMenuKey kKeys[] = {
+    {KEY_FUN1, kit::SmallMenuAction::kLeave},     {KEY_FUN1_LONG, kit::SmallMenuAction::kLeave},
+    {KEY_FUN2, kit::SmallMenuAction::kItem},      {KEY_FUN2_LONG, kit::SmallMenuAction::kItem},
+    {KEY_FUN3, kit::SmallMenuAction::kIncrease},  {KEY_FUN3_LONG, kit::SmallMenuAction::kIncrease},
+};
 
 }  // namespace
 
-int SettingsMenu() { return kit::RunScreenLoop({.draw = Draw, .handle_key = HandleKey, .drain_keys_on_entry = true}); }
+int SettingsMenu() {
+  return kit::RunSmallMenu({
+      .row_count = kMenuRows,
+      .rows_per_page = kMenuRows,
+      .item_end = kit::ItemEnd::kBounce,
+      .keys = kKeys,
+      .draw_frame = DrawFrame,
+      .draw_row = DrawRow,
+      .change = ModifyMenuRow,
+      .cursor = &MenuState,
+  });
+}
 
 void ResetMenuState() { MenuState = kit::ItemCursor{}; }
 

@@ -3,7 +3,7 @@
 #include "devices/clipora/digit_images.h"
 #include "devices/clipora/screens.h"
 #include "devices/clipora/status_icons.h"
-#include "devices/clipora/texts.h"
+#include "gui_assets/clipora_texts.h"
 #include "devices/common/screen_loop.h"
 #include "devices/common/speaker_icon.h"
 #include "devices/common/text_style.h"

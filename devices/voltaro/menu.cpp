@@ -2,7 +2,7 @@
 #include "devices/voltaro/images.h"
 #include "devices/voltaro/menu_model.h"
 #include "devices/voltaro/screens.h"
-#include "devices/voltaro/texts.h"
+#include "gui_assets/voltaro_texts.h"
 #include "gui/draw_state.h"
 #include "gui/images.h"
 #include "gui/palette.h"
@@ -47,7 +47,7 @@ void DrawArrows() {
 }
 
 const kit::LargeMenu kMenu{
-    .text = Text,
+    .texts = kTexts,
     .title = kTextMenuTitle,
     .first_key_hint = kTextMenuKeys,
     .english_name = kTextEnglishName,

@@ -10,7 +10,7 @@
 #include "devices/voltaro/reading_cache.h"
 #include "devices/voltaro/screens.h"
 #include "devices/voltaro/setpoints.h"
-#include "devices/voltaro/texts.h"
+#include "gui_assets/voltaro_texts.h"
 #include "devices/voltaro/tick.h"
 #include "gui/draw_state.h"
 #include "gui/images.h"
@@ -74,7 +74,7 @@ void DrawPortName(std::uint16_t y, const char* text) {
 }
 
 void DrawUnit(std::uint16_t x, std::uint16_t y, const char* text) {
-  GuiDrawState.FontId = kFont12x24;
+  GuiDrawState.FontId = static_cast<std::uint8_t>(kFont12x24);
   GuiDrawState.ForeColor = kEmboss;
   GuiDrawStringTransparent(x, y, text);
   GuiDrawStringTransparent(static_cast<std::uint16_t>(x + 2), y, text);

@@ -8,7 +8,7 @@
 #include "devices/voltaro/reading_cache.h"
 #include "devices/voltaro/screens.h"
 #include "devices/voltaro/setpoints.h"
-#include "devices/voltaro/texts.h"
+#include "gui_assets/voltaro_texts.h"
 #include "devices/voltaro/tick.h"
 #include "devices/voltaro/trace.h"
 #include "gui/draw_state.h"
@@ -57,7 +57,7 @@ void DrawFrame() {
 }
 
 void DrawPanel() {
-  static constexpr int kTitles[4] = {kTextUsb1Volts, kTextUsb1Amps, kTextMainVolts, kTextMainAmps};
+  static constexpr TextId kTitles[4] = {kTextUsb1Volts, kTextUsb1Amps, kTextMainVolts, kTextMainAmps};
   GuiDrawState.HanziSize = 5;
   for (int i = 0; i < 4; ++i) {
     const std::uint16_t cell = i % 2 == 0 ? kCell : palette::kBlack;

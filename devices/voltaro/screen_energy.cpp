@@ -4,7 +4,7 @@
 #include "devices/voltaro/reading_cache.h"
 #include "devices/voltaro/screens.h"
 #include "devices/voltaro/setpoints.h"
-#include "devices/voltaro/texts.h"
+#include "gui_assets/voltaro_texts.h"
 #include "devices/voltaro/tick.h"
 #include "gui/draw_state.h"
 #include "gui/images.h"
@@ -36,7 +36,7 @@ struct OutputPanel {
   std::uint16_t box_y;
   std::uint16_t box_height;
   std::uint16_t name_y;
-  int name;
+  TextId name;
   std::uint16_t caption_y;  // the first caption row; the second is 22 lower
   std::uint16_t value_y;    // the first value row; the second is 24 lower
   PowerChannel& channel;

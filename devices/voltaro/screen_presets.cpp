@@ -6,7 +6,7 @@
 #include "devices/voltaro/presets_model.h"
 #include "devices/voltaro/reading_cache.h"
 #include "devices/voltaro/screens.h"
-#include "devices/voltaro/texts.h"
+#include "gui_assets/voltaro_texts.h"
 #include "gui/draw_state.h"
 #include "gui/images.h"
 #include "gui/palette.h"
@@ -27,8 +27,8 @@ std::uint16_t RowY(int row) { return U16(52 + 40 * row); }
 struct Mode {
   std::uint16_t header;
   std::uint16_t footer;
-  int title;
-  int keys;
+  TextId title;
+  TextId keys;
 };
 const Mode& CurrentMode() {
   static constexpr Mode kBrowse{0x0418, 0x0314, kTextBrowseTitle, kTextBrowseKeys};
@@ -49,7 +49,7 @@ RowText RowValueText(int row) {
 
 void DrawRowTexts(int row, std::uint16_t back) {
   SetTextStyle(kFont8x16, palette::kBlack, back);
-  GuiDrawString(16, RowY(row), Text(row == 0 ? kTextPresentSet : kTextUserSet1 + row - 1));
+  GuiDrawString(16, RowY(row), Text(row == 0 ? kTextPresentSet : kTextUserSet1 + (row - 1)));
   GuiDrawString(160, RowY(row), RowValueText(row).text);
 }
 

@@ -10,7 +10,7 @@
 #include "devices/voltaro/reading_cache.h"
 #include "devices/voltaro/screens.h"
 #include "devices/voltaro/setpoints.h"
-#include "devices/voltaro/texts.h"
+#include "gui_assets/voltaro_texts.h"
 #include "devices/voltaro/tick.h"
 #include "gui/draw_state.h"
 #include "gui/images.h"
@@ -70,7 +70,7 @@ void DrawEmbossed(std::uint16_t x, std::uint16_t y, const char* text, std::uint1
 }
 
 void DrawVoltageLabel() {
-  GuiDrawState.FontId = kFont12x24;
+  GuiDrawState.FontId = static_cast<std::uint8_t>(kFont12x24);
   GuiDrawState.HanziSize = 16;
   const bool locked = SupplyLocked();
   DrawEmbossed(2, 242, Text(locked ? kTextVolLock : kTextSetVolt), locked ? palette::kCharcoal : kEmbossBottom);
