@@ -21,7 +21,6 @@ namespace clipora {
 namespace {
 
 constexpr std::uint16_t kTitleBar = palette::kSlate;
-constexpr std::uint16_t kFooter = 0x39E9;
 constexpr std::uint16_t kSelectedBand = 0x0400;
 constexpr std::uint16_t kLabelInk = palette::kLightGrey;
 constexpr std::uint16_t kValueInk = 0xC61F;
@@ -47,19 +46,14 @@ void DrawRow(int row) {
 }
 
 void DrawFooter() {
-  static constexpr std::uint16_t kLines[3] = {0x0042, 0x0083, 0x00C5};
-  for (int i = 0; i < 3; ++i) {
-    LcdHLine(0, U16(290 + i), 240, kLines[i]);
-    LcdHLine(0, U16(319 - i), 240, kLines[i]);
-  }
-  LcdFillRect(0, 293, 240, 24, kFooter);
+  kit::DrawMenuFooterBand(240, 320);
   static constexpr std::uint16_t kHintX[3] = {24, 114, 204};
   static constexpr std::uint16_t kArrowX[3] = {4, 84, 174};
   static constexpr std::uint8_t kArrowOrient[3] = {2, 5, 2};
-  kit::SetTextStyle(kFont8x16, palette::kWhite, kFooter);
+  kit::SetTextStyle(kFont8x16, palette::kWhite, kit::kMenuFooterBand);
   for (int i = 0; i < 3; ++i) {
     GuiDrawString(kHintX[i], 298, Text(kTextQuit + i));
-    GuiDrawGrayImage(kArrowX[i], 298, ClipArrowIcon, palette::kWhite, kFooter, kArrowOrient[i]);
+    GuiDrawGrayImage(kArrowX[i], 298, ClipArrowIcon, palette::kWhite, kit::kMenuFooterBand, kArrowOrient[i]);
   }
 }
 

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "devices/common/screen_loop.h"
+#include "runtime/lcd_target.h"
 
 namespace kit {
 
@@ -85,6 +86,17 @@ int HandleKey(std::uint8_t code) {
 int RunSmallMenu(const SmallMenu& menu) {
   shown = &menu;
   return RunScreenLoop({.draw = Draw, .clock = menu.clock, .handle_key = HandleKey, .drain_keys_on_entry = true});
+}
+
+void DrawMenuFooterBand(int width, int height) {
+  static constexpr std::uint16_t kShades[3] = {0x0042, 0x0083, 0x00C5};
+  const auto u16 = [](int v) { return static_cast<std::uint16_t>(v); };
+  const int top = height - 30;
+  for (int i = 0; i < 3; ++i) {
+    LcdHLine(0, u16(top + i), u16(width), kShades[i]);
+    LcdHLine(0, u16(height - 1 - i), u16(width), kShades[i]);
+  }
+  LcdFillRect(0, u16(top + 3), u16(width), 24, kMenuFooterBand);
 }
 
 std::uint16_t RightAlignedX(int right, const char* text) {

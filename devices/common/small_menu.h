@@ -65,6 +65,11 @@ struct SmallMenu {
 // task is asked to leave. Keys queued before it opened are dropped.
 int RunSmallMenu(const SmallMenu& menu);
 
+// The shaded band of key hints along the bottom of a menu `width` wide on a
+// screen `height` high: 30 rows, of which the middle 24 are this colour.
+inline constexpr std::uint16_t kMenuFooterBand = 0x39E9;
+void DrawMenuFooterBand(int width, int height);
+
 // Where a value ending at `right` starts, in the 8 x 16 font.
 std::uint16_t RightAlignedX(int right, const char* text);
 

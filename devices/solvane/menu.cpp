@@ -19,7 +19,6 @@ namespace solvane {
 namespace {
 
 constexpr std::uint16_t kTitleBar = palette::kSlate;
-constexpr std::uint16_t kFooterBand = 0x39E9;
 constexpr std::uint16_t kPlainRow = palette::kCharcoal;
 constexpr std::uint16_t kSelectedRow = 0x0400;
 constexpr std::uint16_t kHelpInk = 0xDEE0;
@@ -61,13 +60,8 @@ void DrawRow(int row) {
 void ClearFrom(int row) { LcdFillRect(0, U16(RowY(row)), 320, U16(186 - RowY(row)), palette::kBlack); }
 
 void DrawFooter() {
-  static constexpr std::uint16_t kShades[3] = {0x0042, 0x0083, 0x00C5};
-  for (int i = 0; i < 3; ++i) {
-    LcdHLine(0, U16(210 + i), 320, kShades[i]);
-    LcdHLine(0, U16(239 - i), 320, kShades[i]);
-  }
-  LcdFillRect(0, 213, 320, 24, kFooterBand);
-  const TextLook hint{kFont8x16, 5, palette::kWhite, kFooterBand};
+  kit::DrawMenuFooterBand(320, 240);
+  const TextLook hint{kFont8x16, 5, palette::kWhite, kit::kMenuFooterBand};
   DrawText(26, 218, hint, Text(kTextMenuHints));
   DrawText(160, 218, hint, Text(kTextMenuHints + 1));
   DrawText(264, 218, hint, Text(kTextMenuHints + 2));
@@ -76,7 +70,7 @@ void DrawFooter() {
     std::uint8_t orient;
   };
   for (const Arrow a : {Arrow{4, 6}, Arrow{240, 6}, Arrow{64, 5}, Arrow{300, 5}, Arrow{140, 2}}) {
-    GuiDrawGrayImage(a.x, 218, SolvaneArrowIcon, palette::kWhite, kFooterBand, a.orient);
+    GuiDrawGrayImage(a.x, 218, SolvaneArrowIcon, palette::kWhite, kit::kMenuFooterBand, a.orient);
   }
 }
 
