@@ -25,6 +25,7 @@
 #include "boxlink/box_link_controller.h"
 #include "pages/device_page.h"
 #include "pages/dialog_units.h"
+#include "pages/dialog_welcome.h"
 #include "pages/enter_presses_button.h"
 #include "pages/host_art.h"
 #include "pages/sa_prefs_sub_dlg.h"
@@ -255,11 +256,10 @@ QWidget* CKorvantisDlg::Control(int control_id) const {
 // Down the navigation column, through the page shown, then the window's
 // own buttons at the top right.
 void CKorvantisDlg::ChainTabStops() {
-  // The first page is shown before the column exists; the constructor
-  // chains everything once it does.
+  // The first page is made before the column; the window chains it once the column stands.
   if (nav_buttons_.empty()) return;
   std::vector<QWidget*> order(nav_buttons_.begin(), nav_buttons_.end() - 1);
-  order.insert(order.end(), {static_cast<QWidget*>(update_button_), nav_buttons_[static_cast<std::size_t>(PageCount())]});
+  order.insert(order.end(), {update_button_, nav_buttons_.back()});
   for (const PageEntry& entry : pages_) order.push_back(entry.page);
   order.insert(order.end(), {minimise_button_, close_button_});
   ChainForTab(order);
@@ -278,6 +278,10 @@ bool CKorvantisDlg::ShowPage(int index) {
   caption_bar_->SetTitle(QString::fromUtf8(entry.title));
   if (entry.page == nullptr) {
     entry.page = entry.create(this);
+    if (auto* home = qobject_cast<CDialogWelcome*>(entry.page)) {
+      home->SetBoxStatus(caption_bar_->status());
+      connect(home, &CDialogWelcome::OpenPageRequested, this, &CKorvantisDlg::SelectPage);
+    }
     ChainTabStops();
   }
   entry.page->ShowInFrame(page_rect_);
@@ -290,7 +294,10 @@ void CKorvantisDlg::customEvent(QEvent* event) {
   if (ShowPage(index)) current_page_ = index;
 }
 
-void CKorvantisDlg::SetStatusText(const QString& status) { caption_bar_->SetStatus(status); }
+void CKorvantisDlg::SetStatusText(const QString& status) {
+  caption_bar_->SetStatus(status);
+  if (auto* home = qobject_cast<CDialogWelcome*>(Page(0))) home->SetBoxStatus(status);
+}
 
 void CKorvantisDlg::OnUpdateFirmware() { box_link_->UpdateCommand(); }
 

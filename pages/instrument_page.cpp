@@ -6,6 +6,7 @@
 #include "pages/dialog_corvane.h"
 #include "pages/dialog_shuntex.h"
 #include "pages/dialog_voltaro.h"
+#include "pages/simulation_panel.h"
 
 namespace {
 
@@ -30,8 +31,11 @@ constexpr OwnPage kOwnPages[] = {
 }  // namespace
 
 CDevicePage* MakeInstrumentPage(const Instrument& instrument, const DeviceProfile& profile, QWidget* parent) {
+  CDevicePage* page = nullptr;
   for (const OwnPage& own : kOwnPages) {
-    if (own.render_name == instrument.render_name) return own.make(profile, parent);
+    if (own.render_name == instrument.render_name) page = own.make(profile, parent);
   }
-  return new CDevicePage(instrument.page_layout(), profile, parent);
+  if (page == nullptr) page = new CDevicePage(instrument.page_layout(), profile, parent);
+  AddSimulationPanel(instrument, page);
+  return page;
 }

@@ -6,6 +6,7 @@
 #include "platform/clock.h"
 #include "platform/random_source.h"
 #include "runtime/device_status.h"
+#include "runtime/sim_holds.h"
 #include "runtime/sim_readings.h"
 
 namespace {
@@ -13,7 +14,7 @@ namespace {
 template <typename T>
 void Advance(Relaxed<T>& temp, int step, int ceiling, int restart) {
   const int next = temp + step;
-  temp = static_cast<T>(next > ceiling ? restart : next);
+  SimWrite(temp, static_cast<T>(next > ceiling ? restart : next));
 }
 
 // Newest first: entry 47 falls out, every entry moves one down, entry 0 takes the reading.
@@ -51,17 +52,17 @@ void MainWaveformStep() {
   const float x = static_cast<float>(a) / 180.0f * 3.1415925f;
 
   // The angle is single precision; the C library's sin and cos work in double.
+  // A held output puts its value into the rings too, so the curves drawn
+  // from them follow the hold.
   const int v = static_cast<int>(std::sin(static_cast<double>(x)) * 10000.0 + 15000.0);
-  s.main_v_history[p] = static_cast<std::uint16_t>(v > 30000 ? 30000 : v);
-  const std::uint16_t mv = MeanBefore(s.main_v_history, p);
-  s.main_out.millivolts = mv;
-  s.sense_millivolts = mv;
+  s.main_v_history[p] = HeldOr(s.main_out.millivolts, static_cast<std::uint16_t>(v > 30000 ? 30000 : v));
+  const std::uint16_t mv = SimWrite(s.main_out.millivolts, MeanBefore(s.main_v_history, p));
+  SimWrite(s.sense_millivolts, std::uint32_t{mv});
 
   const int i = static_cast<int>(std::cos(static_cast<double>(x)) * 1000.0 + 2000.0);
-  s.main_i_history[p] = static_cast<std::uint16_t>(i > 6000 ? 6000 : i);
-  const std::uint16_t ma = MeanBefore(s.main_i_history, p);
-  s.main_out.milliamps = ma;
-  s.sense_milliamps = ma;
+  s.main_i_history[p] = HeldOr(s.main_out.milliamps, static_cast<std::uint16_t>(i > 6000 ? 6000 : i));
+  const std::uint16_t ma = SimWrite(s.main_out.milliamps, MeanBefore(s.main_i_history, p));
+  SimWrite(s.sense_milliamps, std::uint32_t{ma});
 
   s.main_history_pos = static_cast<std::uint16_t>(p + 1 == kMainHistoryLength ? 0 : p + 1);
   s.wave_angle = a + 10 == 360 ? 0 : a + 10;
@@ -91,12 +92,14 @@ void ClockStep() {
 }
 
 void TwentyMsTick() {
+  SimApplyHolds();
   for (PortCell& cell : SimReadings.port_cells) cell.ticks += 1;
   DeviceStatus.tick_20ms = 1;
 }
 
 void HundredMsTick() {
   SimReadingsRecord& s = SimReadings;
+  SimApplyHolds();
   s.sim_ms += 100;
   DeviceStatus.tick_100ms = 1;
   if (s.sim_ms % 200 == 0) DeviceStatus.tick_200ms = 1;
@@ -104,10 +107,10 @@ void HundredMsTick() {
   s.supply_tick_100ms = 1;
   MainWaveformStep();
   RandomSource& random = ActiveRandom();
-  s.usb1_out.millivolts = 9020;
-  s.usb1_out.milliamps = static_cast<std::uint16_t>(2000 + random.Next() % 10);
-  s.usb2_out.millivolts = 5140;
-  s.usb2_out.milliamps = static_cast<std::uint16_t>(1000 + random.Next() % 100);
+  SimWrite(s.usb1_out.millivolts, std::uint16_t{9020});
+  SimWrite(s.usb1_out.milliamps, static_cast<std::uint16_t>(2000 + random.Next() % 10));
+  SimWrite(s.usb2_out.millivolts, std::uint16_t{5140});
+  SimWrite(s.usb2_out.milliamps, static_cast<std::uint16_t>(1000 + random.Next() % 100));
   ClockStep();
 }
 

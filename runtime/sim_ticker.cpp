@@ -2,12 +2,13 @@
 
 #include <chrono>
 
+#include "runtime/sim_holds.h"
 #include "runtime/sim_tick.h"
+#include "runtime/sim_time.h"
 #include "runtime/task_wake.h"
 
 namespace {
 constexpr auto kPeriod = std::chrono::milliseconds(20);
-constexpr int kTwentiesPerHundred = 5;
 }  // namespace
 
 SimTicker::SimTicker() : thread_([this] { Run(); }) {}
@@ -24,17 +25,16 @@ void SimTicker::Stop() {
 // the count starts again rather than firing every missed tick at once.
 void SimTicker::Run() {
   auto next = std::chrono::steady_clock::now() + kPeriod;
-  int twenties = 0;
   while (true) {
     std::this_thread::sleep_until(next);
     if (stop_.load(std::memory_order_acquire)) return;
-    const bool hundred = ++twenties == kTwentiesPerHundred;
-    if (hundred) {
-      twenties = 0;
-      SimTick(100);
-    }
-    SimTick(20);
-    if (hundred || TaskWakeOnTwentyMsWanted()) TaskWakeNotify();
+    SimTime& time = ActiveSimTime();
+    const int due = time.Due();
+    const int hundreds = time.Run(due, SimTick);
+    // Holds are written even while time stands, so a reading moved on a
+    // paused simulation is in place for the next step.
+    if (due == 0) SimApplyHolds();
+    if (hundreds > 0 || (due > 0 && TaskWakeOnTwentyMsWanted())) TaskWakeNotify();
     next += kPeriod;
     const auto now = std::chrono::steady_clock::now();
     if (now - next > 10 * kPeriod) next = now + kPeriod;

@@ -2,6 +2,7 @@
 
 #include "devices/calidor/screen_state.h"
 #include "devices/calidor/screens.h"
+#include "devices/calidor/sim_inputs.h"
 #include "devices/calidor/start_values.h"
 #include "devices/common/page_keys.h"
 #include "devices/common/screen_then_menu.h"
@@ -70,6 +71,10 @@ const Instrument kInstrument{
     .profile = CalidorProfile,
     .page_layout = PageLayoutOf,
     .select_screen = nullptr,
+    .inputs = SimInputs,
+    .events = SimEvents,
+    .summary_english = "Hot-air rework station",
+    .summary_chinese = "热风返修台",
 };
 
 }  // namespace calidor

@@ -4,6 +4,7 @@
 #include "devices/clipora/half_meter.h"
 #include "devices/clipora/round_meter.h"
 #include "devices/clipora/screens.h"
+#include "devices/clipora/sim_inputs.h"
 #include "devices/common/screen_then_menu.h"
 #include "runtime/device_status.h"
 #include "runtime/key_codes.h"
@@ -95,6 +96,10 @@ const Instrument kInstrument{
     .profile = CliporaProfile,
     .page_layout = PageLayoutOf,
     .select_screen = nullptr,
+    .inputs = SimInputs,
+    .events = SimEvents,
+    .summary_english = "Power clip that meters a supply cable",
+    .summary_chinese = "串接在电源线上的功率计",
 };
 
 }  // namespace clipora

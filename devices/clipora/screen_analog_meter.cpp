@@ -18,6 +18,7 @@
 #include "platform/random_source.h"
 #include "runtime/key_codes.h"
 #include "runtime/lcd_target.h"
+#include "runtime/sim_holds.h"
 #include "runtime/sim_readings.h"
 
 namespace clipora {
@@ -57,10 +58,9 @@ void Draw() {
 void Refresh(kit::Ticks taken) {
   if (!taken.Has(kit::kTick100ms)) return;
   RandomSource& random = ActiveRandom();
-  const auto millivolts = static_cast<std::uint16_t>(random.Next() / 10 + 3000);
-  const auto milliamps = static_cast<std::uint16_t>(random.Next() / 10);
-  SimReadings.clipora.clip_millivolts = millivolts;
-  SimReadings.clipora.clip_milliamps = milliamps;
+  const auto millivolts =
+      SimWrite(SimReadings.clipora.clip_millivolts, static_cast<std::uint16_t>(random.Next() / 10 + 3000));
+  const auto milliamps = SimWrite(SimReadings.clipora.clip_milliamps, static_cast<std::uint16_t>(random.Next() / 10));
   char text[16];
   std::snprintf(text, sizeof text, "%4.3fV", millivolts / 1000.0);
   DrawDigitImages(34, 256, text, palette::kWhite, palette::kBlack);

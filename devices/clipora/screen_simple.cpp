@@ -15,6 +15,7 @@
 #include "platform/random_source.h"
 #include "runtime/key_codes.h"
 #include "runtime/lcd_target.h"
+#include "runtime/sim_holds.h"
 #include "runtime/sim_readings.h"
 
 namespace clipora {
@@ -55,8 +56,8 @@ void Draw() {
 
 void Refresh(kit::Ticks) {
   RandomSource& random = ActiveRandom();
-  SimReadings.clipora.clip_millivolts = static_cast<std::uint16_t>(random.Next() / 10 + 3000);
-  SimReadings.clipora.clip_milliamps = static_cast<std::uint16_t>(random.Next() / 100 + 500);
+  SimWrite(SimReadings.clipora.clip_millivolts, static_cast<std::uint16_t>(random.Next() / 10 + 3000));
+  SimWrite(SimReadings.clipora.clip_milliamps, static_cast<std::uint16_t>(random.Next() / 100 + 500));
 }
 
 int HandleKey(std::uint8_t key) { return key == KEY_FUN1_LONG ? 0 : kit::kStayOnScreen; }

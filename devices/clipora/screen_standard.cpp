@@ -22,6 +22,7 @@
 #include "runtime/device_status.h"
 #include "runtime/key_codes.h"
 #include "runtime/lcd_target.h"
+#include "runtime/sim_holds.h"
 #include "runtime/sim_readings.h"
 
 namespace clipora {
@@ -69,13 +70,12 @@ std::uint16_t NextDemoCurrent(std::uint8_t scale) {
   return static_cast<std::uint16_t>(next > FullScale(scale) ? 0 : next);
 }
 
-void DrawReadings(std::uint16_t milliamps) {
+void DrawReadings(std::uint16_t millivolts, std::uint16_t milliamps) {
   char text[16];
   GuiDrawState.BackColor = palette::kBlack;
-  std::snprintf(text, sizeof text, "%4.3fV", kDemoMillivolts / 1000.0);
+  std::snprintf(text, sizeof text, "%4.3fV", millivolts / 1000.0);
   GuiDrawNumStrip20(2, 166, text, NumStrip20, palette::kWhite);
-  SimReadings.clipora.clip_temp = kDemoTemp;
-  std::snprintf(text, sizeof text, "%2d^", SimReadings.clipora.clip_temp.load());
+  std::snprintf(text, sizeof text, "%2d^", SimWrite(SimReadings.clipora.clip_temp, kDemoTemp));
   kit::SetTextStyle(kFont8x16, palette::kWhite, Back());
   GuiDrawString(4, 24, text);
   std::snprintf(text, sizeof text, "%4.3fA", milliamps / 1000.0);
@@ -91,11 +91,12 @@ void Refresh(kit::Ticks taken) {
   if (!taken.Has(kit::kTick100ms)) return;
   const std::uint8_t scale = MeterScale();
   demo_milliamps = NextDemoCurrent(scale);
-  SimReadings.clipora.clip_millivolts = kDemoMillivolts;
-  SimReadings.clipora.clip_milliamps = demo_milliamps;
-  AppendClipSample(kDemoMillivolts, demo_milliamps);
-  DrawReadings(demo_milliamps);
-  MoveHalfMeterNeedle(demo_milliamps, scale);
+  // A sample the simulation holds takes the place of the sweep's.
+  const std::uint16_t millivolts = SimWrite(SimReadings.clipora.clip_millivolts, kDemoMillivolts);
+  const std::uint16_t milliamps = SimWrite(SimReadings.clipora.clip_milliamps, demo_milliamps);
+  AppendClipSample(millivolts, milliamps);
+  DrawReadings(millivolts, milliamps);
+  MoveHalfMeterNeedle(milliamps, scale);
   RedrawCurves(scale);
 }
 

@@ -2,6 +2,7 @@
 
 #include "devices/common/page_keys.h"
 #include "devices/corvane/screens.h"
+#include "devices/corvane/sim_inputs.h"
 #include "runtime/device_status.h"
 #include "runtime/shown_screen.h"
 
@@ -51,6 +52,10 @@ const Instrument kInstrument{
     .profile = CorvaneProfile,
     .page_layout = PageLayoutOf,
     .select_screen = nullptr,
+    .inputs = SimInputs,
+    .events = SimEvents,
+    .summary_english = "Bench monitor of six ports",
+    .summary_chinese = "六路端口监视器",
 };
 
 }  // namespace corvane

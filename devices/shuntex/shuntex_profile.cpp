@@ -5,6 +5,7 @@
 #include "devices/common/page_keys.h"
 #include "devices/common/screen_then_menu.h"
 #include "devices/shuntex/screens.h"
+#include "devices/shuntex/sim_inputs.h"
 #include "runtime/device_status.h"
 #include "runtime/shown_screen.h"
 
@@ -73,6 +74,10 @@ const Instrument kInstrument{
     .profile = ShuntexProfile,
     .page_layout = PageLayoutOf,
     .select_screen = SelectScreen,
+    .inputs = SimInputs,
+    .events = SimEvents,
+    .summary_english = "Short-killer power supply",
+    .summary_chinese = "短路排查电源",
 };
 
 }  // namespace shuntex

@@ -6,6 +6,7 @@
 #include "devices/solvane/dual_screen.h"
 #include "devices/solvane/menu_model.h"
 #include "devices/solvane/screens.h"
+#include "devices/solvane/sim_inputs.h"
 #include "runtime/device_status.h"
 #include "runtime/key_codes.h"
 #include "runtime/sim_readings.h"
@@ -129,6 +130,10 @@ const Instrument kInstrument{
     .profile = SolvaneProfile,
     .page_layout = PageLayoutOf,
     .select_screen = nullptr,
+    .inputs = SimInputs,
+    .events = SimEvents,
+    .summary_english = "Two-channel soldering station",
+    .summary_chinese = "双通道智能焊台",
 };
 
 }  // namespace solvane

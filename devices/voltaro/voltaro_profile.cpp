@@ -8,6 +8,7 @@
 #include "devices/voltaro/presets_model.h"
 #include "devices/voltaro/reading_cache.h"
 #include "devices/voltaro/screens.h"
+#include "devices/voltaro/sim_inputs.h"
 #include "devices/voltaro/start_values.h"
 #include "devices/voltaro/trace.h"
 #include "runtime/device_init.h"
@@ -87,6 +88,10 @@ const Instrument kInstrument{
     .profile = VoltaroProfile,
     .page_layout = PageLayoutOf,
     .select_screen = nullptr,
+    .inputs = SimInputs,
+    .events = SimEvents,
+    .summary_english = "DC power supply, 30 V and 6 A, two USB outputs",
+    .summary_chinese = "直流稳压电源，30 V 6 A，两路 USB 输出",
 };
 
 }  // namespace voltaro

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QProgressBar>
+#include <QAbstractSpinBox>
 #include <QTest>
 #include <QToolButton>
 #include <atomic>
@@ -12,14 +13,16 @@
 
 #include "app/korvantis_dlg.h"
 #include "app/nav_button.h"
-#include "devices/registry.h"
 #include "pages/accessible_texts.h"
 #include "pages/app_language.h"
 #include "pages/dialog_calidor.h"
+#include "devices/clipora/clipora_profile.h"
+#include "devices/solvane/solvane_profile.h"
 #include "pages/dialog_corvane.h"
 #include "pages/dialog_shuntex.h"
-#include "pages/dialog_voltaro.h"
 #include "pages/instrument_page.h"
+#include "pages/simulation_panel.h"
+#include "pages/dialog_voltaro.h"
 #include "pages/tra_button.h"
 #include "qt_app.h"
 #include "runtime/key_codes.h"
@@ -40,9 +43,8 @@ PageFactory Factory() {
 }
 
 // An instrument whose page is the plain device page on its layout.
-PageFactory PlainPage(const char* render_name) {
-  const Instrument* instrument = FindInstrument(render_name);
-  return [instrument](const DeviceProfile& profile) { return MakeInstrumentPage(*instrument, profile, nullptr); };
+PageFactory PlainPage(const Instrument& instrument) {
+  return [&instrument](const DeviceProfile& profile) { return MakeInstrumentPage(instrument, profile, nullptr); };
 }
 
 struct PageCase {
@@ -52,8 +54,8 @@ struct PageCase {
 
 const PageCase kPages[] = {
     {"Voltaro", Factory<CDialogVoltaro>()}, {"Shuntex", Factory<CDialogShuntex>()},
-    {"Clipora", PlainPage("clipora")}, {"Corvane", Factory<CDialogCorvane>()},
-    {"Solvane", PlainPage("solvane")}, {"Calidor", Factory<CDialogCalidor>()},
+    {"Clipora", PlainPage(clipora::kInstrument)}, {"Corvane", Factory<CDialogCorvane>()},
+    {"Solvane", PlainPage(solvane::kInstrument)}, {"Calidor", Factory<CDialogCalidor>()},
 };
 
 QString Text(QObject* object, QAccessible::Text t) {
@@ -349,11 +351,20 @@ TEST(TabOrderTest, RunsDownTheColumnThroughThePageToTheWindowButtons) {
   std::vector<QWidget*> expected;
   for (int id : {1002, 1004, 1007, 1003, 1008, 1005, 1006, 1052, 1}) expected.push_back(window.Control(id));
   for (int id : {1058, 1059, 1060, 1061, 1065, 1064, 1066, 1068, 1067, 1069}) expected.push_back(voltaro->Key(id));
+  // Then the simulation panel beside the bezel, control by control.
+  const auto* panel = voltaro->findChild<CSimulationPanel*>();
+  ASSERT_NE(panel, nullptr);
+  for (QWidget* control : panel->findChildren<QWidget*>()) {
+    // A spin box's own text field takes the focus for it.
+    const bool proxy = qobject_cast<QAbstractSpinBox*>(control->parentWidget()) != nullptr;
+    if ((control->focusPolicy() & Qt::TabFocus) != 0 && !control->isWindow() && !proxy) expected.push_back(control);
+  }
+  ASSERT_GT(expected.size(), 19u + 4u);
   for (int id : {1049, 1048, 1002}) expected.push_back(window.Control(id));
   expected.front()->setFocus(Qt::TabFocusReason);
   for (std::size_t i = 1; i < expected.size(); ++i) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), expected[i]) << "stop " << i;
+    EXPECT_EQ(QApplication::focusWidget(), expected[i]) << "stop " << i << " " << QApplication::focusWidget()->metaObject()->className() << " expected " << expected[i]->metaObject()->className();
   }
   // The page takes the focus as it is shown; Tab goes on to its first key.
   voltaro->setFocus(Qt::OtherFocusReason);

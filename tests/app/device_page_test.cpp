@@ -504,7 +504,7 @@ TEST_F(PageTest, CalidorStationEventsSetTheStationAndPostItsCodes) {
       {"Handle in stand", {30}, 1, 0}, {"Handle lifted", {31}, 0, 0},     {"Power-off delay", {33, 32, 32}, 0, 3},
       {"Factory adjust", {33, 32, 32}, 0, 4}, {"Power back", {33}, 0, 0},
   };
-  const auto events = CalidorStationEvents();
+  const auto events = calidor::kInstrument.events();
   ASSERT_EQ(events.size(), std::size(cases));
   // The LCD's menu: the two picture entries, a separator, the station's.
   Show(Factory<CDialogCalidor>(), 480, 320);

@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QTextBrowser>
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <fstream>
@@ -16,8 +17,10 @@
 #include "app/caption_bar.h"
 #include "app/korvantis_dlg.h"
 #include "app/nav_button.h"
+#include "devices/registry.h"
 #include "pages/app_language.h"
 #include "pages/device_page.h"
+#include "pages/instrument_card.h"
 #include "pages/sa_prefs_sub_dlg.h"
 #include "qt_app.h"
 #include "runtime/device_status.h"
@@ -115,6 +118,26 @@ TEST_F(MainWindowTest, EveryButtonShowsItsPageWithItsTitle) {
     GoTo(index);
     EXPECT_EQ(window_->caption_bar()->title(), titles[index]);
     EXPECT_EQ(SelectedControls(), std::vector<int>{kNavControls[index]});
+  }
+}
+
+// The home page's cards open the instruments' pages, each with a picture of
+// its main screen, and the page says what the box's status is.
+TEST_F(MainWindowTest, HomePageCardsOpenEachInstrument) {
+  auto* home = window_->Page(0);
+  ASSERT_NE(home, nullptr);
+  const QList<CInstrumentCard*> cards = home->findChildren<CInstrumentCard*>();
+  ASSERT_EQ(cards.size(), static_cast<int>(Instruments().size()));
+  const QList<QLabel*> labels = home->findChildren<QLabel*>();
+  EXPECT_TRUE(std::any_of(labels.begin(), labels.end(), [](const QLabel* l) { return l->text() == "Status: Offline"; }));
+  for (int i = 0; i < cards.size(); ++i) {
+    CInstrumentCard* card = cards[i];
+    EXPECT_EQ(card->accessibleName(), Instruments()[static_cast<std::size_t>(i)]->nav.english);
+    EXPECT_FALSE(card->icon().isNull()) << i;
+    QTest::mouseClick(card, Qt::LeftButton);
+    ASSERT_EVENTUALLY(window_->current_page() == i + 1);
+    EXPECT_EQ(window_->caption_bar()->title(), Instruments()[static_cast<std::size_t>(i)]->page_title);
+    GoTo(0);
   }
 }
 

@@ -1,0 +1,172 @@
+#include "pages/simulation_panel.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSignalBlocker>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "pages/app_language.h"
+#include "pages/host_art.h"
+#include "pages/reading_control.h"
+#include "runtime/sim_time.h"
+
+namespace {
+
+// How often the panel shows the simulated values of the readings that follow it.
+constexpr int kRefreshMs = 200;
+constexpr int kMargin = 12;
+
+QString SpeedText(int tenths) { return QString::number(tenths / 10.0) + "×"; }
+
+}  // namespace
+
+CSimulationPanel::CSimulationPanel(const Instrument& instrument, QWidget* page)
+    : QWidget(page),
+      fold_(new QToolButton(this)),
+      body_(new QWidget(this)),
+      pause_(new QPushButton(HostText("Pause", "暂停"), body_)),
+      step_(new QPushButton(HostText("Step 100 ms", "单步 100 ms"), body_)),
+      speed_(new QComboBox(body_)) {
+  fold_->setText(HostText("Simulation", "模拟"));
+  fold_->setAccessibleName(fold_->text());
+  fold_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+  fold_->setArrowType(Qt::DownArrow);
+  fold_->setAutoRaise(true);
+  fold_->setCheckable(true);
+  connect(fold_, &QToolButton::toggled, this, &CSimulationPanel::Fold);
+
+  pause_->setCheckable(true);
+  pause_->setAccessibleName(pause_->text());
+  step_->setAccessibleName(step_->text());
+  speed_->setAccessibleName(HostText("Speed", "速度"));
+  for (int tenths : SimTime::kSpeeds) speed_->addItem(SpeedText(tenths), tenths);
+  connect(pause_, &QPushButton::toggled, this, [](bool paused) { ActiveSimTime().SetPaused(paused); });
+  connect(step_, &QPushButton::clicked, this, [] { ActiveSimTime().Step(); });
+  connect(speed_, &QComboBox::currentIndexChanged, this,
+          [this](int index) { ActiveSimTime().SetSpeedTenths(speed_->itemData(index).toInt()); });
+
+  auto* time_row = new QHBoxLayout;
+  time_row->addWidget(pause_);
+  time_row->addWidget(step_);
+  time_row->addWidget(speed_);
+
+  auto* body = new QVBoxLayout(body_);
+  body->setContentsMargins(0, 0, 0, 0);
+  body->addLayout(time_row);
+
+  if (!instrument.events().empty()) {
+    auto* events = new QGroupBox(HostText("Events", "事件"), body_);
+    auto* column = new QVBoxLayout(events);
+    for (const SimEvent& event : instrument.events()) {
+      auto* button = new QPushButton(HostText(event.english, event.chinese), events);
+      button->setAccessibleName(button->text());
+      connect(button, &QPushButton::clicked, this, [happen = event.happen] { happen(); });
+      column->addWidget(button);
+    }
+    body->addWidget(events);
+  }
+
+  auto* rows = new QWidget;
+  auto* row_column = new QVBoxLayout(rows);
+  row_column->setContentsMargins(0, 0, 4, 0);
+  for (const SimInput& input : instrument.inputs()) {
+    readings_.push_back(new CReadingControl(input, rows));
+    row_column->addWidget(readings_.back());
+  }
+  row_column->addStretch(1);
+  auto* scroll = new QScrollArea(body_);
+  scroll->setWidget(rows);
+  scroll->setWidgetResizable(true);
+  scroll->setFrameShape(QFrame::NoFrame);
+  body->addWidget(scroll, 1);
+
+  auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->addWidget(fold_, 0, Qt::AlignLeft);
+  column->addWidget(body_, 1);
+
+  refresh_.setInterval(kRefreshMs);
+  connect(&refresh_, &QTimer::timeout, this, &CSimulationPanel::Refresh);
+}
+
+std::vector<QPushButton*> CSimulationPanel::event_buttons() const {
+  std::vector<QPushButton*> buttons;
+  for (QGroupBox* group : body_->findChildren<QGroupBox*>()) {
+    for (QPushButton* button : group->findChildren<QPushButton*>()) buttons.push_back(button);
+  }
+  return buttons;
+}
+
+void CSimulationPanel::showEvent(QShowEvent* event) {
+  Refresh();
+  refresh_.start();
+  QWidget::showEvent(event);
+}
+
+void CSimulationPanel::hideEvent(QHideEvent* event) {
+  refresh_.stop();
+  QWidget::hideEvent(event);
+}
+
+// The time controls are shared by every page: another page may have moved them.
+void CSimulationPanel::Refresh() {
+  const SimTime& time = ActiveSimTime();
+  {
+    const QSignalBlocker block(pause_);
+    pause_->setChecked(time.Paused());
+  }
+  {
+    const QSignalBlocker block(speed_);
+    speed_->setCurrentIndex(speed_->findData(time.SpeedTenths()));
+  }
+  for (CReadingControl* reading : readings_) reading->Refresh();
+}
+
+void CSimulationPanel::Fold(bool folded) {
+  body_->setVisible(!folded);
+  fold_->setArrowType(folded ? Qt::RightArrow : Qt::DownArrow);
+}
+
+namespace {
+
+int Right(const PageRect& rect) { return rect.Empty() ? 0 : rect.left + rect.width; }
+
+// The page's right-most painted or placed pixel: its bezel, its LCD, its
+// keys and whatever controls of its own it has.
+int RightOfPageContents(const Instrument& instrument, const QWidget* page) {
+  const PageLayout layout = instrument.page_layout();
+  const DeviceProfile& profile = instrument.profile();
+  int right = std::max({layout.lcd_origin.x + profile.lcd_width, Right(layout.bezel.window), Right(layout.bezel.frame),
+                        Right(layout.bezel.bump_edge)});
+  if (layout.bezel.image != 0) right = std::max(right, LoadHostArt(layout.bezel.image).width());
+  for (const QWidget* child : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    right = std::max(right, child->geometry().right() + 1);
+  }
+  return right;
+}
+
+}  // namespace
+
+void AddSimulationPanel(const Instrument& instrument, QWidget* page) {
+  auto* panel = new CSimulationPanel(instrument, page);
+  panel->left_ = RightOfPageContents(instrument, page) + kMargin;
+  page->installEventFilter(panel);
+  panel->FitPage();
+}
+
+// The page gets its size as the window places it, after the panel is made.
+bool CSimulationPanel::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == parentWidget() && event->type() == QEvent::Resize) FitPage();
+  return QWidget::eventFilter(watched, event);
+}
+
+void CSimulationPanel::FitPage() {
+  const QWidget* page = parentWidget();
+  setGeometry(left_, kMargin, std::max(0, page->width() - left_ - kMargin), std::max(0, page->height() - 2 * kMargin));
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QTimer>
+#include <QWidget>
+#include <vector>
+
+#include "devices/common/instrument.h"
+
+class CReadingControl;
+class QComboBox;
+class QPushButton;
+class QToolButton;
+
+// Drives an instrument's simulation by hand, beside its page's bezel: each
+// declared reading (slider, spin box, "Follow simulation"), each event as a
+// button, and the simulated time (pause, a 100 ms step, speed). Folds away
+// to its title.
+class CSimulationPanel : public QWidget {
+  Q_OBJECT
+
+ public:
+  CSimulationPanel(const Instrument& instrument, QWidget* page);
+
+  const std::vector<CReadingControl*>& readings() const { return readings_; }
+  QPushButton* pause_button() const { return pause_; }
+  QPushButton* step_button() const { return step_; }
+  QComboBox* speed_box() const { return speed_; }
+  QToolButton* fold_button() const { return fold_; }
+  std::vector<QPushButton*> event_buttons() const;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void Refresh();
+  void Fold(bool folded);
+  void FitPage();
+
+  friend void AddSimulationPanel(const Instrument& instrument, QWidget* page);
+  int left_ = 0;  // right of the page's bezel and controls
+
+  QToolButton* fold_;
+  QWidget* body_;
+  QPushButton* pause_;
+  QPushButton* step_;
+  QComboBox* speed_;
+  std::vector<CReadingControl*> readings_;
+  QTimer refresh_;
+};
+
+// Places a simulation panel on the page, right of everything the page shows.
+void AddSimulationPanel(const Instrument& instrument, QWidget* page);
