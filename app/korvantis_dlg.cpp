@@ -256,7 +256,7 @@ QWidget* CKorvantisDlg::Control(int control_id) const {
 // own buttons at the top right.
 void CKorvantisDlg::ChainTabStops() {
   std::vector<QWidget*> order(nav_buttons_.begin(), nav_buttons_.end() - 1);
-  order.insert(order.end(), {update_button_, nav_buttons_[kPageCount]});
+  order.insert(order.end(), {static_cast<QWidget*>(update_button_), nav_buttons_[static_cast<std::size_t>(PageCount())]});
   for (const PageEntry& entry : pages_) order.push_back(entry.page);
   order.insert(order.end(), {minimise_button_, close_button_});
   ChainForTab(order);

@@ -3,7 +3,7 @@
 #include <QString>
 #include <string_view>
 
-#include "pages/page_key.h"
+#include "devices/common/page_layout.h"
 
 // What assistive technology reads out for the parts of an instrument page,
 // in the host language.
