@@ -6,9 +6,9 @@
 namespace clipora {
 
 // The Standard screen's own history of its samples: a ring of 256 voltage
-// and current samples with its write position, which advances modulo 256
-//. The screen is its one writer, so its curves show its sweep as
-// a continuous line; the main output's rings stay the 100 ms tick's alone.
+// and current samples with its write position, which advances modulo 256.
+// The screen is its one writer, so its curves show its sweep as a
+// continuous line; the main output's rings stay the 100 ms tick's alone.
 // Plain data of the task thread, put back by ResetClipHistory().
 inline constexpr int kClipHistoryLength = 256;
 
