@@ -115,6 +115,7 @@ TEST(RenderOptions, CommandLines) {
   EXPECT_EQ(other->language, 0);
   EXPECT_EQ(other->clock_seconds, 3723);
   EXPECT_TRUE(other->sheet);
+  EXPECT_TRUE(other->clock_runs) << "the command's clock runs with the turns";
 }
 
 // Pixels of the picture that show the given RGB565 colour.
@@ -156,6 +157,7 @@ TEST(DeviceRender, TheClockAdvancesWithTheTurns) {
   request.device = "clipora";
   request.screen = 0;
   request.clock_seconds = 12 * 3600 + 59 * 60 + 58;
+  request.clock_runs = true;
   request.turns = 2;
   RgbImage before;
   RgbImage after;

@@ -73,7 +73,7 @@ bool RenderInstrument(const Instrument& instrument, const DeviceRenderRequest& r
   bool answered = presenter.WaitParked();
   const int turns = std::max<int>(request.turns, static_cast<int>(request.keys.size()));
   for (int i = 0; answered && i < turns; ++i) {
-    clock.Set(0, 0, request.clock_seconds + (i + 1) / 10);
+    if (request.clock_runs) clock.Set(0, 0, request.clock_seconds + (i + 1) / 10);
     SimulateTenthOfASecond();
     if (i < static_cast<int>(request.keys.size())) KeyQueuePush(static_cast<std::uint8_t>(request.keys[i]));
     answered = presenter.Step();

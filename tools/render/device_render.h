@@ -13,7 +13,8 @@ struct DeviceRenderRequest {
   int turns = 0;                   // at least one per key
   int zoom = 1;
   int language = -1;               // -1: the start value; 0 English, 1 Chinese, set after the start values
-  int clock_seconds = 12 * 3600 + 34 * 60 + 56;  // time of day at the first turn; runs 100 ms a turn
+  int clock_seconds = 12 * 3600 + 34 * 60 + 56;  // time of day at the first turn
+  bool clock_runs = false;  // 100 ms a turn, as korvantis-render has it; reference pictures keep it still
 };
 
 // What the task showed when its picture was taken (a runtime/shown_screen.h value).
@@ -21,8 +22,8 @@ struct DeviceRenderShown {
   int screen = -1;
 };
 
-// Runs the instrument's task headless, one loop turn at a time: a clock
-// that advances 100 ms a turn from the request's time, a silent buzzer, 100 ms of simulation before each turn, the keys
+// Runs the instrument's task headless, one loop turn at a time: a clock at
+// the request's time (running 100 ms a turn if asked), a silent buzzer, 100 ms of simulation before each turn, the keys
 // pushed one per turn; then takes its LCD. False (with a message in
 // `error`) for an unknown device or a task that stops answering.
 bool RenderDevice(const DeviceRenderRequest& request, RgbImage& picture, std::string& error);

@@ -37,6 +37,7 @@ std::optional<int> TimeOfDaySeconds(std::string_view text) {
 
 std::optional<RenderOptions> ParseRenderOptions(int argc, const char* const* argv, std::string& error) {
   RenderOptions options;
+  options.clock_runs = true;
   if (argc < 2) {
     error = "which device, or gallery?";
     return std::nullopt;

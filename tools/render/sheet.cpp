@@ -32,6 +32,7 @@ DeviceRenderRequest Request(const RenderOptions& options, int language, int scre
   request.turns = turns;
   request.language = language;
   request.clock_seconds = options.clock_seconds;
+  request.clock_runs = options.clock_runs;
   return request;
 }
 
