@@ -4,6 +4,7 @@
 #include "gui/tint.h"
 #include "runtime/key_codes.h"
 #include "station_fixture.h"
+#include "support/contrast.h"
 
 namespace {
 
@@ -72,6 +73,22 @@ TEST_F(DualScreens, ActiveMemoryIsUnderlinedAndTheMarkerFollowsTheMode) {
   EXPECT_FALSE(Is(24 + 10, 212, 0x8400));
   EXPECT_TRUE(AreaHas(2, 201, 16, 16, FullTint(255, 0xFFFF))) << "marker beside the memories";
   EXPECT_FALSE(AreaHas(2, 181, 16, 16, FullTint(255, 0xFFFF)));
+}
+
+TEST_F(DualScreens, DigitalChannelNamesAreReadableOnBlack) {
+  Start(kDigital);
+  const SurfacePixel black = At(0, 60);
+  int ink = 0;
+  for (int x0 : {2, 254}) {
+    for (int y = 28; y < 52; ++y) {
+      for (int x = x0; x < x0 + 64; ++x) {
+        if (At(x, y) == black) continue;
+        ++ink;
+        ASSERT_GE(ContrastRatio(At(x, y), black), 4.5) << x << "," << y;
+      }
+    }
+  }
+  EXPECT_GT(ink, 100) << "both names are drawn";
 }
 
 TEST_F(DualScreens, PresetIndexOutsideTheMemoriesIsStoredAsTheFirst) {
