@@ -255,6 +255,8 @@ QWidget* CKorvantisDlg::Control(int control_id) const {
 // Down the navigation column, through the page shown, then the window's
 // own buttons at the top right.
 void CKorvantisDlg::ChainTabStops() {
+  // The first page is shown before the navigation column exists.
+  if (nav_buttons_.empty()) return;
   std::vector<QWidget*> order(nav_buttons_.begin(), nav_buttons_.end() - 1);
   order.insert(order.end(), {static_cast<QWidget*>(update_button_), nav_buttons_[static_cast<std::size_t>(PageCount())]});
   for (const PageEntry& entry : pages_) order.push_back(entry.page);

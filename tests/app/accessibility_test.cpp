@@ -14,12 +14,9 @@
 #include "app/nav_button.h"
 #include "pages/accessible_texts.h"
 #include "pages/app_language.h"
-#include "pages/dialog_calidor.h"
-#include "pages/dialog_clipora.h"
-#include "pages/dialog_corvane.h"
-#include "pages/dialog_shuntex.h"
-#include "pages/dialog_solvane.h"
 #include "pages/dialog_voltaro.h"
+#include "pages/instrument_page.h"
+#include "devices/registry.h"
 #include "pages/tra_button.h"
 #include "qt_app.h"
 #include "runtime/key_codes.h"
@@ -34,9 +31,11 @@ namespace {
 
 using PageFactory = std::function<CDevicePage*(const DeviceProfile&)>;
 
-template <typename Page>
-PageFactory Factory() {
-  return [](const DeviceProfile& profile) { return new Page(nullptr, profile); };
+// The page the window makes for the instrument of that render name.
+PageFactory Factory(const char* render_name) {
+  return [render_name](const DeviceProfile& profile) {
+    return MakeInstrumentPage(*FindInstrument(render_name), profile, nullptr);
+  };
 }
 
 struct PageCase {
@@ -45,9 +44,8 @@ struct PageCase {
 };
 
 const PageCase kPages[] = {
-    {"Voltaro", Factory<CDialogVoltaro>()}, {"Shuntex", Factory<CDialogShuntex>()},
-    {"Clipora", Factory<CDialogClipora>()}, {"Corvane", Factory<CDialogCorvane>()},
-    {"Solvane", Factory<CDialogSolvane>()}, {"Calidor", Factory<CDialogCalidor>()},
+    {"Voltaro", Factory("voltaro")}, {"Shuntex", Factory("shuntex")}, {"Clipora", Factory("clipora")},
+    {"Corvane", Factory("corvane")}, {"Solvane", Factory("solvane")}, {"Calidor", Factory("calidor")},
 };
 
 QString Text(QObject* object, QAccessible::Text t) {
@@ -125,10 +123,10 @@ TEST(AccessibleNamesTest, KeysAndKnobPartsSayWhatTheyAreInTheHostLanguage) {
 TEST(AccessibleNamesTest, KeysAndBenchButtonsDescribeWhatTheyDo) {
   TestApp();
   const DeviceProfile profile = QuietDevice(320, 240);
-  std::unique_ptr<CDevicePage> voltaro(Factory<CDialogVoltaro>()(profile));
+  std::unique_ptr<CDevicePage> voltaro(Factory("voltaro")(profile));
   EXPECT_EQ(Text(voltaro->Control(1058), QAccessible::Description), "Fun1 (F1)");
   EXPECT_FALSE(Text(voltaro->Control(1067), QAccessible::Description).isEmpty());
-  std::unique_ptr<CDevicePage> corvane(Factory<CDialogCorvane>()(profile));
+  std::unique_ptr<CDevicePage> corvane(Factory("corvane")(profile));
   for (int id : {1097, 1098, 1099, 1100}) {
     EXPECT_FALSE(Text(corvane->Control(id), QAccessible::Description).isEmpty()) << id;
   }
