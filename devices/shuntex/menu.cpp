@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "devices/common/item_cursor.h"
+#include "devices/common/clock.h"
 #include "devices/common/screen_loop.h"
 #include "devices/common/text_style.h"
 #include "devices/common/value_steps.h"
@@ -99,6 +100,9 @@ void DrawRow(int row) {
   GuiDrawString(static_cast<std::uint16_t>(320 - 8 * static_cast<int>(std::strlen(value.text)) - 16), y, value.text);
 }
 
+constexpr kit::ClockPlace kClock{240, 7, palette::kBlack, palette::kWhite};
+
+// Whole, the clock too: the language row draws it all again.
 void Draw() {
   LcdFillRect(0, 0, 320, 240, palette::kWhite);
   GuiDrawColorImageOriented(4, 2, GearIcon, 0);
@@ -111,6 +115,7 @@ void Draw() {
     LcdHLine(16, static_cast<std::uint16_t>(67 + 32 * i), 298, palette::kLightGrey);
   }
   for (int row = 0; row < kRowCount; ++row) DrawRow(row);
+  kit::DrawClock(kClock);
 }
 
 void StepSelection() {
@@ -162,7 +167,7 @@ int HandleKey(std::uint8_t key) {
 int SettingsMenu() {
   return kit::RunScreenLoop({
       .draw = Draw,
-      .clock = kit::ClockPlace{240, 7, palette::kBlack, palette::kWhite},
+      .clock = kClock,
       .handle_key = HandleKey,
       // The long press that opened the menu keeps queueing hold codes and
       // then its release while the main screen's 1.5 s beep runs; taken
