@@ -36,6 +36,20 @@ TEST_F(PowerOff, ShowsTheHotAirEveryHalfSecond) {
   EXPECT_NE(Area(80, 140, 160, 45), hot);
 }
 
+// The page asks for a service screen with the request and the codes 33,
+// 32, 32; over the factory screen none of them applies.
+TEST_F(PowerOff, AskedForOverTheFactoryScreenItIsDroppedNotKeptForLater) {
+  Start(4);
+  Station().service_screen = 3;
+  PressAll({kPowerBack, kToScreen, kToScreen});
+  EXPECT_TRUE(AreaIs(0, 0, 4, 4, 0x0000)) << "still the factory screen";
+  Press(KEY_FUN4);  // the factory screen leaves for the menu
+  ASSERT_TRUE(AreaIs(0, 0, 4, 28, 0xFFFF)) << "the menu";
+  Press(KEY_FUN1);  // and the menu for the screen it shows
+  EXPECT_NE(DeviceStatus.screen_index, 3);
+  EXPECT_FALSE(AreaHas(80, 30, 320, 24, 0x051D)) << "no power-off banner";
+}
+
 TEST(PowerOffTitle, SitsInsideItsBannerInBothLanguages) {
   for (int language : {0, 1}) {
     ResetRecords(CalidorProfile());
