@@ -97,6 +97,7 @@ TEST_F(MainScreen, LimitsMessagesAndBeeps) {
     SCOPED_TRACE(c.name);
     Stop();
     ResetRecords(ShuntexProfile());  // no message left blinking from the case before
+    DeviceStatus.beep_on = 1;
     Start();
     DeviceStatus.language = 0;
     Set(c.millivolts, c.milliamps, c.edit_current);

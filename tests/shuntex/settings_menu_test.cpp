@@ -97,6 +97,7 @@ TEST_F(SettingsMenu, BrightnessStaysWithinItsRange) {
 }
 
 TEST_F(SettingsMenu, BeepRowTogglesAndSoundsWhenTurnedOn) {
+  DeviceStatus.beep_on = 0;
   OpenMenu();
   DeviceStatus.language = 0;
   SelectRow(2);

@@ -101,6 +101,17 @@ TEST_F(DualScreens, AHeldKeyTwoSwitchesThePresetModeOnce) {
   }
 }
 
+TEST_F(DualScreens, MutedALimitIsRefusedInSilence) {
+  Start(kArcMeter);
+  settings().iron_set = settings().max_temp.load();
+  Press(KEY_FUN3);
+  EXPECT_EQ(ShortBeeps(), 1) << "heard while the speaker is on";
+  DeviceStatus.beep_on = 0;
+  Press(KEY_FUN3);
+  EXPECT_EQ(settings().iron_set, settings().max_temp);
+  EXPECT_EQ(ShortBeeps(), 0) << "muted";
+}
+
 TEST_F(DualScreens, DigitalChannelNamesAreReadableOnBlack) {
   Start(kDigital);
   const SurfacePixel black = At(0, 60);

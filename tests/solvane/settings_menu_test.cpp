@@ -162,6 +162,7 @@ TEST_F(SettingsMenu, ValuesOutOfRangeAreShownAndStoredNormalised) {
 }
 
 TEST_F(SettingsMenu, SoundRowTogglesTheBuzzer) {
+  DeviceStatus.beep_on = 0;
   OpenMenu();
   GoToRow(kRowSound);
   ASSERT_EQ(DeviceStatus.beep_on, 0);
