@@ -26,9 +26,9 @@ void BM_ClipScreenDraw(benchmark::State& state, int (*screen)()) {
   LcdAttach(nullptr);
 }
 
-BENCHMARK_CAPTURE(BM_ClipScreenDraw, standart, clipora::ScreenStandart)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_ClipScreenDraw, simple, clipora::ScreenSimple)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_ClipScreenDraw, analog_meter, clipora::ScreenAnalogMeter)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_ClipScreenDraw, menu, clipora::ClipMenu)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ClipScreenDraw, standard, clipora::StandardScreen)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ClipScreenDraw, simple, clipora::SimpleScreen)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ClipScreenDraw, analog_meter, clipora::AnalogMeterScreen)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ClipScreenDraw, menu, clipora::SettingsMenu)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

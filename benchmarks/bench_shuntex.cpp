@@ -5,7 +5,6 @@
 #include <benchmark/benchmark.h>
 
 #include "devices/shuntex/screens.h"
-#include "devices/shuntex/settings_menu.h"
 #include "devices/shuntex/shuntex_profile.h"
 #include "platform/beeper.h"
 #include "platform/doubles/recording_beeper.h"

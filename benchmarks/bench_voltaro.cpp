@@ -20,7 +20,7 @@ void BM_SupplyScreenDraw(benchmark::State& state, int (*screen)()) {
   ScopedTempDir scratch;  // the table files go there, not wherever the benchmark runs
   VirtualLcd lcd(480, 320);
   LcdAttach(&lcd);
-  SetSupplyStartValues();
+  SetStartValues();
   SimReadings.main_out.millivolts = 12000;
   SimReadings.main_out.milliamps = 2500;
   Task.task_running.store(0);
@@ -31,12 +31,12 @@ void BM_SupplyScreenDraw(benchmark::State& state, int (*screen)()) {
   LcdAttach(nullptr);
 }
 
-BENCHMARK_CAPTURE(BM_SupplyScreenDraw, car_mode, SupplyScreenCarMode)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_SupplyScreenDraw, standard, SupplyScreenStandard)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_SupplyScreenDraw, curve, SupplyScreenCurve)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_SupplyScreenDraw, energy, SupplyScreenEnergy)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_SupplyScreenDraw, presets, SupplyScreenPresets)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_SupplyScreenDraw, digital, SupplyScreenDigital)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_SupplyScreenDraw, menu, SupplyMenu)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SupplyScreenDraw, car_mode, CarModeScreen)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SupplyScreenDraw, standard, StandardScreen)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SupplyScreenDraw, curve, CurveScreen)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SupplyScreenDraw, energy, EnergyScreen)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SupplyScreenDraw, presets, PresetsScreen)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SupplyScreenDraw, digital, DigitalScreen)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SupplyScreenDraw, menu, SettingsMenu)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-// The FontId values of GuiDrawState: which ASCII font GuiDrawString uses.
-// Any other value draws with the 8 x 16 font.
-enum FontIdValue : std::uint8_t {
+// Which ASCII font GuiDrawString uses; GuiDrawState.FontId holds its value
+// (any other value draws with the 8 x 16 font).
+enum class FontId : std::uint8_t {
   kFont6x12 = 0,
   kFont8x16 = 2,
   kFont10x20 = 4,
@@ -12,3 +12,6 @@ enum FontIdValue : std::uint8_t {
   kFont16x24 = 6,
   kFontDigits24x28 = 8,  // digits and A H V W only
 };
+// Named as before everywhere; the type keeps a size or a colour from passing
+// for a font.
+using enum FontId;

@@ -3,7 +3,7 @@
 #include "devices/calidor/menu_model.h"
 #include "devices/calidor/screen_state.h"
 #include "devices/calidor/screens.h"
-#include "devices/calidor/texts.h"
+#include "gui_assets/calidor_texts.h"
 #include "devices/common/large_menu.h"
 #include "runtime/key_codes.h"
 
@@ -44,7 +44,7 @@ const kit::MenuKey kKeys[] = {
 };
 
 const kit::LargeMenu kMenu{
-    .text = Text,
+    .texts = kTexts,
     .title = kTextMenuTitle,
     .first_key_hint = kTextMenuKeys,
     .english_name = kTextEnglishName,

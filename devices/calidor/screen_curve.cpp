@@ -6,7 +6,7 @@
 #include "devices/calidor/main_screen_keys.h"
 #include "devices/calidor/screen_state.h"
 #include "devices/calidor/screens.h"
-#include "devices/calidor/texts.h"
+#include "gui_assets/calidor_texts.h"
 #include "devices/common/clock.h"
 #include "devices/common/screen_loop.h"
 #include "devices/common/speaker_icon.h"
@@ -124,7 +124,7 @@ std::array<kit::PlotPoint, kCurvePoints> CurvePoints(const Relaxed<std::int16_t>
 void TempText(int temp, std::uint16_t ink) {
   char text[24];
   std::snprintf(text, sizeof text, "Temp:%3dC", temp);
-  GuiDrawState.FontId = kFont12x24;
+  GuiDrawState.FontId = static_cast<std::uint8_t>(kFont12x24);
   GuiDrawState.ForeColor = ink;
   GuiDrawStringTransparent(306, 33, text);
 }

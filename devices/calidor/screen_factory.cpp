@@ -4,7 +4,7 @@
 #include "devices/calidor/factory_adjust.h"
 #include "devices/calidor/main_screen_keys.h"
 #include "devices/calidor/screens.h"
-#include "devices/calidor/texts.h"
+#include "gui_assets/calidor_texts.h"
 #include "devices/common/screen_loop.h"
 #include "devices/common/text_style.h"
 #include "gui/fonts.h"
@@ -25,7 +25,7 @@ std::uint16_t RowY(int row) { return U16(150 + 30 * row); }
 
 constexpr std::uint16_t kAdjustInk = 0x27E4;
 
-void PutText(std::uint16_t x, std::uint16_t y, const char* text, std::uint16_t ink, std::uint8_t font = kFont8x16) {
+void PutText(std::uint16_t x, std::uint16_t y, const char* text, std::uint16_t ink, FontId font = kFont8x16) {
   kit::SetTextStyle(font, ink, palette::kBlack);
   GuiDrawString(x, y, text);
 }
@@ -64,7 +64,7 @@ void DrawLiveColumns() {
 }
 
 // Messages differ in length: the line is cleared before each.
-void ShowMessage(int id, std::uint16_t ink) {
+void ShowMessage(TextId id, std::uint16_t ink) {
   LcdFillRect(24, 258, 456, 16, palette::kBlack);
   PutText(24, 258, Text(id), ink);
   StartMessage();

@@ -3,7 +3,7 @@
 #include "devices/calidor/images.h"
 #include "devices/calidor/main_screen_keys.h"
 #include "devices/calidor/screens.h"
-#include "devices/calidor/texts.h"
+#include "gui_assets/calidor_texts.h"
 #include "devices/common/screen_loop.h"
 #include "devices/common/text_style.h"
 #include "gui/draw_state.h"

@@ -5,7 +5,7 @@
 #include "devices/calidor/main_screen_keys.h"
 #include "devices/calidor/screen_state.h"
 #include "devices/calidor/screens.h"
-#include "devices/calidor/texts.h"
+#include "gui_assets/calidor_texts.h"
 #include "devices/common/clock.h"
 #include "devices/common/screen_loop.h"
 #include "devices/common/speaker_icon.h"

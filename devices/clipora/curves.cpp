@@ -7,6 +7,7 @@
 #include "devices/common/text_style.h"
 #include "gui/draw_state.h"
 #include "gui/fonts.h"
+#include "gui/palette.h"
 #include "gui/shapes.h"
 #include "gui/text.h"
 
@@ -16,15 +17,15 @@ namespace {
 
 constexpr int kBottom = 303;
 constexpr int kHeight = 100;
-constexpr std::uint16_t kGridColor = 0x8410;
-constexpr std::uint16_t kVoltageColor = 0xF800;
-constexpr std::uint16_t kCurrentColor = 0x001F;
+constexpr std::uint16_t kGridColor = palette::kGrey;
+constexpr std::uint16_t kVoltageColor = palette::kRed;
+constexpr std::uint16_t kCurrentColor = palette::kBlue;
 
 kit::DrawnPolyline<kCurveSamples> voltage_curve;
 kit::DrawnPolyline<kCurveSamples> current_curve;
 
 void DrawGrid() {
-  kit::SetTextStyle(kFont6x12, kGridColor, 0x0000);
+  kit::SetTextStyle(kFont6x12, kGridColor, palette::kBlack);
   for (int i = 0; i <= 5; ++i) {
     GuiDrawDottedHLine(14, static_cast<std::uint16_t>(203 + 20 * i), 200);
     GuiDrawDottedVLine(static_cast<std::uint16_t>(14 + 40 * i), 203, 100);
@@ -41,9 +42,9 @@ void DrawLabels(std::uint8_t scale) {
       {"250", "200", "150", "100", "50", "mA"},
   };
   for (int i = 0; i < 6; ++i) {
-    kit::SetTextStyle(kFont6x12, 0xC000, 0x0000);
+    kit::SetTextStyle(kFont6x12, palette::kDarkRed, palette::kBlack);
     GuiDrawString(2, kRows[i], kVolts[i]);
-    kit::SetTextStyle(kFont6x12, 0x0018, 0x0000);
+    kit::SetTextStyle(kFont6x12, 0x0018, palette::kBlack);
     GuiDrawString(218, kRows[i], kAmps[scale < 4 ? scale : 0][i]);
   }
 }
@@ -66,8 +67,8 @@ void DrawCurveArea(std::uint8_t scale) {
 }
 
 void RedrawCurves(std::uint8_t scale) {
-  voltage_curve.Erase(0x0000);
-  current_curve.Erase(0x0000);
+  voltage_curve.Erase(palette::kBlack);
+  current_curve.Erase(palette::kBlack);
   DrawGrid();
   const RecentSamples samples = LastSamples();
   kit::PlotPoint volts[kCurveSamples];

@@ -25,10 +25,10 @@ constexpr int kTopEntry = kCliporaNeedleCount - 1;  // 80, straight up
 constexpr int kLastPosition = 2 * kTopEntry;        // positions run 0..160 from the left end
 enum Radius { kOuter, kTickInner, kBase };
 
-constexpr std::uint16_t kNeedleColor = 0xF800;
-constexpr std::uint16_t kTickColor = 0xDEFB;
+constexpr std::uint16_t kNeedleColor = palette::kRed;
+constexpr std::uint16_t kTickColor = palette::kSilver;
 constexpr std::uint16_t kHotTickColor = 0xD800;
-constexpr std::uint16_t kHubColor = 0xC618;
+constexpr std::uint16_t kHubColor = palette::kLightGrey;
 
 std::uint16_t needle_value = 0;
 
@@ -66,7 +66,7 @@ void DrawSegment(int segment) {
       {183, 54, ClipSegmentMid, 2},  {208, 91, ClipSegmentLow, 2},   {212, 135, ClipSegmentLevel, 2},
   };
   const Segment& s = kSegments[segment];
-  GuiDrawGrayImage(s.x, s.y, s.image, segment < 6 ? palette::kWhite : 0xF800, 0x0000, s.orient);
+  GuiDrawGrayImage(s.x, s.y, s.image, segment < 6 ? palette::kWhite : palette::kRed, palette::kBlack, s.orient);
 }
 
 // Every 5 positions between the segments a fine tick; the upper quarter of
@@ -94,7 +94,7 @@ void DrawLabel(std::uint8_t scale, int label) {
 }
 
 void DrawUnitAndBar(std::uint8_t scale) {
-  GuiDrawGrayImage(108, 78, scale < 2 ? ClipUnitAmps : ClipUnitMilliamps, palette::kWhite, 0x0000, 0);
+  GuiDrawGrayImage(108, 78, scale < 2 ? ClipUnitAmps : ClipUnitMilliamps, palette::kWhite, palette::kBlack, 0);
   LcdFillRect(110, 98, 20, 2, palette::kWhite);
 }
 
@@ -116,11 +116,11 @@ void RepairUnder(std::uint16_t milliamps, std::uint8_t scale) {
 }  // namespace
 
 void DrawHalfMeter(std::uint8_t scale) {
-  LcdFillRect(0, 20, 240, 130, 0x0000);
+  LcdFillRect(0, 20, 240, 130, palette::kBlack);
   for (int p = 0; p <= kLastPosition; p += 5) DrawScaleMark(p);
   for (int label = 0; label < kScaleLabels; ++label) DrawLabel(scale, label);
   DrawUnitAndBar(scale);
-  GuiDrawGrayImage(108, 126, ClipHub, kHubColor, 0x0000, 0);
+  GuiDrawGrayImage(108, 126, ClipHub, kHubColor, palette::kBlack, 0);
   needle_value = 0;
   DrawNeedle(PositionOf(0, scale), kNeedleColor);
 }
@@ -128,7 +128,7 @@ void DrawHalfMeter(std::uint8_t scale) {
 void MoveHalfMeterNeedle(std::uint16_t milliamps, std::uint8_t scale) {
   const std::uint16_t full = FullScale(scale);
   const std::uint16_t old = std::min(needle_value, full);
-  DrawNeedle(PositionOf(old, scale), 0x0000);
+  DrawNeedle(PositionOf(old, scale), palette::kBlack);
   RepairUnder(old, scale);
   needle_value = std::min(milliamps, full);
   DrawNeedle(PositionOf(needle_value, scale), kNeedleColor);

@@ -3,7 +3,8 @@
 #include <cstdio>
 
 #include "devices/clipora/choices.h"
-#include "devices/clipora/texts.h"
+#include "gui_assets/clipora_texts.h"
+#include "devices/common/value_steps.h"
 #include "runtime/device_status.h"
 
 namespace clipora {
@@ -26,32 +27,25 @@ std::uint16_t NextBrightness(std::uint16_t v) {
   return static_cast<std::uint16_t>(v >= kBrightnessMax || v < kBrightnessMin ? kBrightnessMin : v + 1);
 }
 
-template <typename T>
-T Next(T value, int count) {
-  return static_cast<T>(value + 1 < count ? value + 1 : 0);
-}
-
 }  // namespace
 
-void MenuItemStep(kit::ItemCursor& state) { kit::StepItem(state, kMenuRows - 1, kit::ItemEnd::kBounce); }
-
-MenuRedraw ModifyMenuRow(int row) {
+kit::SmallMenuRedraw ModifyMenuRow(int row, int /*direction*/) {
   DeviceStatusRecord& s = DeviceStatus;
   switch (row) {
-    case kRowLanguage: s.language = static_cast<std::uint16_t>(s.language == 0 ? 1 : 0); return MenuRedraw::kWholeMenu;
+    case kRowLanguage: s.language = static_cast<std::uint16_t>(s.language == 0 ? 1 : 0); return kit::SmallMenuRedraw::kWholeMenu;
     case kRowProtect: s.clipora.protect_milliamps = NextProtect(s.clipora.protect_milliamps); break;
     case kRowBrightness: s.lcd_brightness = NextBrightness(s.lcd_brightness); break;
-    case kRowMeterScale: s.clipora.meter_scale = Next(MeterScale(), kMeterScales); break;
-    case kRowBackground: s.screen_index = Next(ScreenIndex(), kScreens); break;
+    case kRowMeterScale: s.clipora.meter_scale = static_cast<std::uint8_t>(kit::StepCyclic(MeterScale(), 1, 0, kMeterScales - 1)); break;
+    case kRowBackground: s.screen_index = static_cast<std::uint16_t>(kit::StepCyclic(ScreenIndex(), 1, 0, kScreens - 1)); break;
     case kRowBeep: s.beep_on = static_cast<std::uint8_t>(s.beep_on != 0 ? 0 : 1); break;
     default: break;
   }
-  return MenuRedraw::kRow;
+  return kit::SmallMenuRedraw::kRow;
 }
 
-RowValue MenuRowValue(int row) {
+kit::MenuValueText MenuRowValue(int row) {
   const DeviceStatusRecord& s = DeviceStatus;
-  RowValue v{};
+  kit::MenuValueText v{};
   switch (row) {
     case kRowLanguage: std::snprintf(v.text, sizeof v.text, "%s", Text(kTextOtherLanguage)); break;
     case kRowProtect: {

@@ -3,11 +3,12 @@
 #include <cstdint>
 
 #include "devices/common/item_cursor.h"
+#include "devices/common/small_menu.h"
 
 namespace clipora {
 
-// The "User Setup" menu without its drawing: the selected row, the way the
-// "ITEM" key moves it, and what "Modi" does to each row's value.
+// The "User Setup" menu without its drawing: the selected row and what
+// "Modi" does to each row's value.
 
 inline constexpr int kMenuRows = 10;
 
@@ -27,18 +28,12 @@ enum MenuRow : int {
 // Kept for the whole run: the menu opens where it was left.
 extern kit::ItemCursor MenuState;
 
-// "ITEM": ping-pong over the rows, turning at both ends.
-void MenuItemStep(kit::ItemCursor& state);
-
-enum class MenuRedraw { kRow, kWholeMenu };
-// "Modi" on a row; rows without a value change nothing.
-MenuRedraw ModifyMenuRow(int row);
+// "Modi" on a row (direction is always +1); rows without a value change
+// nothing but are drawn again.
+kit::SmallMenuRedraw ModifyMenuRow(int row, int direction);
 
 // A row's value as shown: empty for rows without one; the "Beep Set" row
 // shows the speaker instead.
-struct RowValue {
-  char text[24];
-};
-RowValue MenuRowValue(int row);
+kit::MenuValueText MenuRowValue(int row);
 
 }  // namespace clipora

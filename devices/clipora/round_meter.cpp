@@ -22,10 +22,10 @@ constexpr int kCy = 120;
 enum Radius { kTickOuter, kTickInner, kTip, kBase, kMarker };
 
 constexpr std::uint16_t kDisc = 0x0861;
-constexpr std::uint16_t kNeedleColor = 0xF800;
+constexpr std::uint16_t kNeedleColor = palette::kRed;
 constexpr std::uint16_t kNeedleDot = 0xC104;
 constexpr std::uint16_t kBezel = 0xBDF7;
-constexpr std::uint16_t kMarkColor = 0xFFFF;
+constexpr std::uint16_t kMarkColor = palette::kWhite;
 
 std::optional<std::uint16_t> needle_value;
 
@@ -61,14 +61,14 @@ void DrawDisc() {
 }
 
 void DrawBezel() {
-  GuiDrawGrayImage(16, 0, ClipBezelArc, kBezel, 0x0000, 0);
-  GuiDrawGrayImage(16, 180, ClipBezelArc, kBezel, 0x0000, 1);
-  GuiDrawGrayImage(120, 0, ClipBezelArc, kBezel, 0x0000, 2);
-  GuiDrawGrayImage(120, 180, ClipBezelArc, kBezel, 0x0000, 3);
-  GuiDrawGrayImage(0, 60, ClipBezelSide, kBezel, 0x0000, 0);
-  GuiDrawGrayImage(0, 120, ClipBezelSide, kBezel, 0x0000, 1);
-  GuiDrawGrayImage(216, 60, ClipBezelSide, kBezel, 0x0000, 2);
-  GuiDrawGrayImage(216, 120, ClipBezelSide, kBezel, 0x0000, 3);
+  GuiDrawGrayImage(16, 0, ClipBezelArc, kBezel, palette::kBlack, 0);
+  GuiDrawGrayImage(16, 180, ClipBezelArc, kBezel, palette::kBlack, 1);
+  GuiDrawGrayImage(120, 0, ClipBezelArc, kBezel, palette::kBlack, 2);
+  GuiDrawGrayImage(120, 180, ClipBezelArc, kBezel, palette::kBlack, 3);
+  GuiDrawGrayImage(0, 60, ClipBezelSide, kBezel, palette::kBlack, 0);
+  GuiDrawGrayImage(0, 120, ClipBezelSide, kBezel, palette::kBlack, 1);
+  GuiDrawGrayImage(216, 60, ClipBezelSide, kBezel, palette::kBlack, 2);
+  GuiDrawGrayImage(216, 120, ClipBezelSide, kBezel, palette::kBlack, 3);
 }
 
 // Every 100 mA a fine tick; the whole and half amps carry marks instead.
@@ -167,7 +167,7 @@ void DrawRoundMeter() {
   DrawTicks();
   for (int mark = 0; mark < kMarkCount; ++mark) DrawMark(mark);
   for (int numeral = 0; numeral < 5; ++numeral) DrawNumeral(numeral);
-  GuiDrawGrayImage(108, 108, ClipHub, 0xC618, kDisc, 0);
+  GuiDrawGrayImage(108, 108, ClipHub, palette::kLightGrey, kDisc, 0);
   ForgetRoundMeterNeedle();
 }
 

@@ -44,13 +44,13 @@ void DrawFloor() {
 }
 
 void Draw() {
-  LcdFillRect(0, 0, 240, 320, 0x0000);
+  LcdFillRect(0, 0, 240, 320, palette::kBlack);
   DrawRoundMeter();
   DrawUnit();
   DrawFloor();
-  DrawFooterIcons(296, 0x0000);
+  DrawFooterIcons(296, palette::kBlack);
   LcdFillRect(66, 180, 110, 36, kReadingBox);
-  kit::DrawSpeakerIcon(222, 3, {.tint = palette::kWhite, .back = 0x0000, .cross = 0x8420});
+  kit::DrawSpeakerIcon(222, 3, {.tint = palette::kWhite, .back = palette::kBlack, .cross = 0x8420});
 }
 
 // New readings on every 100 ms tick, like the Standard screen's sweep.
@@ -63,10 +63,10 @@ void Refresh(kit::Ticks taken) {
   SimReadings.clipora.clip_milliamps = milliamps;
   char text[16];
   std::snprintf(text, sizeof text, "%4.3fV", millivolts / 1000.0);
-  DrawDigitImages(34, 256, text, palette::kWhite, 0x0000);
+  DrawDigitImages(34, 256, text, palette::kWhite, palette::kBlack);
   std::snprintf(text, sizeof text, "%4.3fA", milliamps / 1000.0);
   GuiDrawState.BackColor = kReadingBox;
-  GuiDrawNumStrip20(68, 183, text, NumStrip20, 0x07E0);
+  GuiDrawNumStrip20(68, 183, text, NumStrip20, palette::kGreen);
   MoveRoundMeterNeedle(std::min(milliamps, kRoundMeterFullScale));
 }
 

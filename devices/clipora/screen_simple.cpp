@@ -3,7 +3,7 @@
 #include "devices/clipora/digit_images.h"
 #include "devices/clipora/screens.h"
 #include "devices/clipora/status_icons.h"
-#include "devices/clipora/texts.h"
+#include "gui_assets/clipora_texts.h"
 #include "devices/common/screen_loop.h"
 #include "devices/common/speaker_icon.h"
 #include "devices/common/text_style.h"
@@ -25,11 +25,11 @@ constexpr std::uint16_t kBand = 0x4A69;
 
 void DrawBands() {
   LcdFillRect(0, 0, 240, 58, kBand);
-  LcdHLine(0, 58, 240, 0x2965);
-  LcdFillRect(0, 59, 240, 6, 0xC618);
-  LcdFillRect(0, 65, 240, 190, 0x0000);
-  LcdFillRect(0, 255, 240, 6, 0xC618);
-  LcdHLine(0, 261, 240, 0x2965);
+  LcdHLine(0, 58, 240, palette::kDeepSlate);
+  LcdFillRect(0, 59, 240, 6, palette::kLightGrey);
+  LcdFillRect(0, 65, 240, 190, palette::kBlack);
+  LcdFillRect(0, 255, 240, 6, palette::kLightGrey);
+  LcdHLine(0, 261, 240, palette::kDeepSlate);
   LcdFillRect(0, 262, 240, 58, kBand);
 }
 
@@ -40,8 +40,8 @@ void Draw() {
   GuiDrawState.HanziSize = 5;
   GuiDrawString(static_cast<std::uint16_t>((240 - 8 * static_cast<int>(std::strlen(title))) / 2), 8, title);
   // The figures are fixed: this face shows the layout, not the readings.
-  DrawDigitImages(40, 100, "4.321V", palette::kWhite, 0x0000);
-  DrawDigitImages(40, 150, "0.985A", palette::kWhite, 0x0000);
+  DrawDigitImages(40, 100, "4.321V", palette::kWhite, palette::kBlack);
+  DrawDigitImages(40, 150, "0.985A", palette::kWhite, palette::kBlack);
   LcdHLine(35, 209, 170, 0x79E2);
   LcdHLine(35, 210, 170, 0xFBE4);
   LcdHLine(35, 211, 170, 0x79E2);
@@ -49,7 +49,7 @@ void Draw() {
   GuiDrawGradientLine(30, 30, 180, 1);
   kit::SetTextStyle(kFont8x16, palette::kWhite, kBand);
   GuiDrawString(88, 40, "IN 15.2V");
-  kit::DrawSpeakerIcon(20, 230, {.tint = palette::kWhite, .back = 0x0000, .cross = 0xC000});
+  kit::DrawSpeakerIcon(20, 230, {.tint = palette::kWhite, .back = palette::kBlack, .cross = palette::kDarkRed});
   DrawFooterIcons(296, kBand);
 }
 

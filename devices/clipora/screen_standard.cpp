@@ -40,12 +40,12 @@ std::uint16_t Back() { return DeviceStatus.clipora.background_color; }
 void DrawClockWithColon() {
   char text[8];
   std::snprintf(text, sizeof text, "%02d:%02d", DeviceStatus.clock_hour.load(), DeviceStatus.clock_minute.load());
-  kit::SetTextStyle(kFont8x16, palette::kWhite, 0x0000);
+  kit::SetTextStyle(kFont8x16, palette::kWhite, palette::kBlack);
   GuiDrawString(170, 4, text);
 }
 
 void DrawSeparators() {
-  GuiDrawState.ForeColor = 0xC618;
+  GuiDrawState.ForeColor = palette::kLightGrey;
   GuiDrawGradientLine(0, 153, 240, 0);
   GuiDrawGradientLine(0, 156, 240, 0);
 }
@@ -56,9 +56,9 @@ void DrawReadings(std::uint16_t milliamps);
 // tick, and the first frame must not wait for it.
 void Draw() {
   const std::uint8_t scale = MeterScale();
-  LcdFillRect(0, 0, 240, 320, 0x0000);
-  kit::DrawSpeakerIcon(222, 3, {.tint = palette::kWhite, .back = 0x0000, .cross = 0xC100});
-  GuiDrawGrayImage(0, 3, ClipHeaderGlyph, 0x23E4, 0x0000, 0);
+  LcdFillRect(0, 0, 240, 320, palette::kBlack);
+  kit::DrawSpeakerIcon(222, 3, {.tint = palette::kWhite, .back = palette::kBlack, .cross = 0xC100});
+  GuiDrawGrayImage(0, 3, ClipHeaderGlyph, 0x23E4, palette::kBlack, 0);
   kit::SetTextStyle(kFont8x16, palette::kWhite, Back());
   GuiDrawString(34, 4, "18.2V");
   DrawHalfMeter(scale);
@@ -76,7 +76,7 @@ std::uint16_t NextDemoCurrent(std::uint8_t scale) {
 
 void DrawReadings(std::uint16_t milliamps) {
   char text[16];
-  GuiDrawState.BackColor = 0x0000;
+  GuiDrawState.BackColor = palette::kBlack;
   std::snprintf(text, sizeof text, "%4.3fV", kDemoMillivolts / 1000.0);
   GuiDrawNumStrip20(2, 166, text, NumStrip20, palette::kWhite);
   SimReadings.clipora.clip_temp = kDemoTemp;
@@ -84,7 +84,7 @@ void DrawReadings(std::uint16_t milliamps) {
   kit::SetTextStyle(kFont8x16, palette::kWhite, Back());
   GuiDrawString(4, 24, text);
   std::snprintf(text, sizeof text, "%4.3fA", milliamps / 1000.0);
-  GuiDrawState.BackColor = 0x0000;
+  GuiDrawState.BackColor = palette::kBlack;
   GuiDrawNumStrip20(132, 166, text, NumStrip20, 0xF882);
 }
 

@@ -3,6 +3,7 @@
 #include "devices/clipora/choices.h"
 #include "devices/clipora/images.h"
 #include "gui/images.h"
+#include "gui/palette.h"
 #include "runtime/lcd_target.h"
 
 namespace clipora {
@@ -16,13 +17,13 @@ struct IconPair {
   std::uint16_t right_color;
 };
 
-constexpr std::uint16_t kPlugColor = 0x07E0;
+constexpr std::uint16_t kPlugColor = palette::kGreen;
 
 const IconPair& PairOf(std::uint16_t set) {
   static const IconPair kPairs[kIconSets] = {
-      {ClipIconThermometer, 0xFD20, ClipIconShield, 0x07FF},
-      {ClipIconBattery, 0xFFE0, ClipIconCable, 0xC618},
-      {ClipIconUsb, 0x5D1F, ClipIconBolt, 0xFFE0},
+      {ClipIconThermometer, 0xFD20, ClipIconShield, palette::kCyan},
+      {ClipIconBattery, palette::kYellow, ClipIconCable, palette::kLightGrey},
+      {ClipIconUsb, 0x5D1F, ClipIconBolt, palette::kYellow},
   };
   return kPairs[set < kIconSets ? set : 0];
 }
@@ -35,13 +36,13 @@ void DrawPair(const IconPair& pair, std::uint16_t y, std::uint16_t back) {
 }  // namespace
 
 void DrawStandardStatusIcons() {
-  GuiDrawGrayImage(25, 304, ClipIconPlug, kPlugColor, 0x0000, 0);
+  GuiDrawGrayImage(25, 304, ClipIconPlug, kPlugColor, palette::kBlack, 0);
   DrawStandardIconPair();
 }
 
 void DrawStandardIconPair() {
-  LcdFillRect(90, 304, 140, 16, 0x0000);
-  DrawPair(PairOf(IconSet()), 304, 0x0000);
+  LcdFillRect(90, 304, 140, 16, palette::kBlack);
+  DrawPair(PairOf(IconSet()), 304, palette::kBlack);
 }
 
 void DrawFooterIcons(std::uint16_t y, std::uint16_t back) {

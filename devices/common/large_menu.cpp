@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "devices/common/paired_text.h"
 #include "devices/common/screen_loop.h"
 #include "devices/common/text_style.h"
 #include "gui/draw_state.h"
@@ -35,6 +36,8 @@ std::uint16_t RowY(int row) { return U16(48 + 32 * row); }
 
 void ShortBeep() { DeviceBeep(100, 100, 1); }
 
+const char* Text(const LargeMenu& menu, int id) { return PairedText(menu.texts, id); }
+
 struct ValueText {
   char text[48];
 };
@@ -42,9 +45,9 @@ struct ValueText {
 ValueText RowValue(const LargeMenu& menu, const MenuRow& row) {
   ValueText v{};
   switch (row.value) {
-    case MenuValue::kChoice: std::snprintf(v.text, sizeof v.text, "%s", menu.text(row.text + row.shown())); break;
+    case MenuValue::kChoice: std::snprintf(v.text, sizeof v.text, "%s", Text(menu, row.text + row.shown())); break;
     case MenuValue::kPercent: std::snprintf(v.text, sizeof v.text, "%3d%%", row.shown()); break;
-    case MenuValue::kText: std::snprintf(v.text, sizeof v.text, "%s", menu.text(row.text)); break;
+    case MenuValue::kText: std::snprintf(v.text, sizeof v.text, "%s", Text(menu, row.text)); break;
     case MenuValue::kLanguage: break;
   }
   return v;
@@ -54,9 +57,9 @@ void DrawLanguages(const LargeMenu& menu, std::uint16_t y) {
   const LanguageRowLook& look = menu.language;
   const bool english = DeviceStatus.language == 0;
   GuiDrawState.ForeColor = english ? look.in_use_ink : look.other_ink;
-  GuiDrawString(look.english_x, y, menu.text(menu.english_name));
+  GuiDrawString(look.english_x, y, Text(menu, menu.english_name));
   GuiDrawState.ForeColor = english ? look.other_ink : look.in_use_ink;
-  GuiDrawString(look.chinese_x, y, menu.text(menu.chinese_name));
+  GuiDrawString(look.chinese_x, y, Text(menu, menu.chinese_name));
 }
 
 void DrawRow(const LargeMenu& menu, int index) {
@@ -70,7 +73,7 @@ void DrawRow(const LargeMenu& menu, int index) {
   LcdFillRect(menu.row_look.clear_x, y, menu.row_look.clear_width, 16, value_paper);
   SetTextStyle(kFont8x16, ink, selected ? kCursorPaper : kPaper);
   GuiDrawState.HanziSize = 5;
-  GuiDrawString(40, y, menu.text(row.label));
+  GuiDrawString(40, y, Text(menu, row.label));
   SetTextStyle(kFont8x16, ink, value_paper);
   if (row.value == MenuValue::kLanguage) {
     DrawLanguages(menu, y);
@@ -87,7 +90,7 @@ void Draw() {
   GuiDrawColorImage(4, 2, menu.title_icon);
   SetTextStyle(kFont8x16, kInk, kPaper);
   GuiDrawState.HanziSize = 5;
-  GuiDrawString(50, 6, menu.text(menu.title));
+  GuiDrawString(50, 6, Text(menu, menu.title));
   LcdHLine(0, 29, 480, palette::kBlack);
   for (int i = 0; i < kLines; ++i) {
     LcdHLine(40, U16(66 + 32 * i), 400, palette::kSilver);
@@ -98,7 +101,7 @@ void Draw() {
   GuiDrawColorImage(136, 300, menu.hint_icons[1]);
   SetTextStyle(kFont8x16, kInk, kPaper);
   GuiDrawState.HanziSize = 5;
-  for (int i = 0; i < 4; ++i) GuiDrawString(U16(56 + 120 * i), 300, menu.text(menu.first_key_hint + i));
+  for (int i = 0; i < 4; ++i) GuiDrawString(U16(56 + 120 * i), 300, Text(menu, menu.first_key_hint + i));
   if (menu.decorate != nullptr) menu.decorate();
 }
 

@@ -61,7 +61,7 @@ struct MenuRowLook {
 };
 
 struct LargeMenu {
-  const char* (*text)(int id);  // the instrument's texts in its language
+  std::span<const char* const> texts;  // the instrument's table of English and Chinese pairs
   int title;                    // text id
   int first_key_hint;           // text id of the first of four
   int english_name;             // text ids of the language row

@@ -16,6 +16,17 @@ ScreenRoutine ChosenScreen(std::span<const ScreenRoutine> screens) {
   return screens[index];
 }
 
+// A routine that follows a screen is the menu or one of the screens.
+void ShowingRoutine(const ScreenThenMenu& sequence, ScreenRoutine routine) {
+  for (std::size_t i = 0; i < sequence.screens.size(); ++i) {
+    if (sequence.screens[i] == routine) {
+      ShowingScreen(static_cast<int>(i));
+      return;
+    }
+  }
+  ShowingMenu();
+}
+
 }  // namespace
 
 void RunScreenThenMenu(RoutineCursor& cursor, const ScreenThenMenu& sequence) {
@@ -25,8 +36,10 @@ void RunScreenThenMenu(RoutineCursor& cursor, const ScreenThenMenu& sequence) {
     return;
   }
   cursor.step = kScreen;
-  ShowingMenu();
-  cursor.last_result = sequence.menu();
+  const ScreenRoutine next =
+      sequence.after_screen != nullptr ? sequence.after_screen(cursor.last_result) : sequence.menu;
+  ShowingRoutine(sequence, next);
+  cursor.last_result = next();
 }
 
 }  // namespace kit

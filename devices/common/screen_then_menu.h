@@ -15,6 +15,8 @@ struct ScreenThenMenu {
   // none and goes straight to the menu.
   std::span<const ScreenRoutine> screens;
   ScreenRoutine menu;
+  // What follows a screen, by the result it left with; null: the menu.
+  ScreenRoutine (*after_screen)(int screen_result) = nullptr;
 };
 
 // Runs the next routine of the sequence and moves the cursor on.

@@ -4,8 +4,8 @@
 
 namespace kit {
 
-void SetTextStyle(std::uint8_t font_id, std::uint16_t fore, std::uint16_t back) {
-  GuiDrawState.FontId = font_id;
+void SetTextStyle(FontId font, std::uint16_t fore, std::uint16_t back) {
+  GuiDrawState.FontId = static_cast<std::uint8_t>(font);
   GuiDrawState.ForeColor = fore;
   GuiDrawState.BackColor = back;
 }

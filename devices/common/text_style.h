@@ -2,9 +2,11 @@
 
 #include <cstdint>
 
+#include "gui/fonts.h"
+
 namespace kit {
 
 // Font and colours for the text drawn next.
-void SetTextStyle(std::uint8_t font_id, std::uint16_t fore, std::uint16_t back);
+void SetTextStyle(FontId font, std::uint16_t fore, std::uint16_t back);
 
 }  // namespace kit

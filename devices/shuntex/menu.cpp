@@ -3,15 +3,13 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 
 #include "devices/common/item_cursor.h"
-#include "devices/common/clock.h"
-#include "devices/common/screen_loop.h"
+#include "devices/common/small_menu.h"
 #include "devices/common/text_style.h"
 #include "devices/common/value_steps.h"
 #include "devices/shuntex/images.h"
-#include "devices/shuntex/texts.h"
+#include "gui_assets/shuntex_texts.h"
 #include "gui/draw_state.h"
 #include "gui/fonts.h"
 #include "gui/images.h"
@@ -26,10 +24,8 @@ namespace shuntex {
 
 namespace {
 
-
 enum Row { kRowLanguage, kRowBrightness, kRowBeep, kRowGui, kRowVersion, kRowReturn };
 constexpr int kRowCount = 6;
-constexpr int kLastRow = kRowCount - 1;
 
 constexpr std::uint16_t kInk = palette::kCharcoal;
 constexpr std::uint16_t kActiveLanguage = palette::kBlue;
@@ -61,12 +57,8 @@ void DrawLanguages(std::uint16_t y) {
   GuiDrawString(276, y, Text(kTextChineseName));
 }
 
-struct ValueText {
-  char text[24];
-};
-
-ValueText RowValue(int row) {
-  ValueText v{};
+kit::MenuValueText RowValue(int row) {
+  kit::MenuValueText v{};
   switch (row) {
     case kRowBrightness: std::snprintf(v.text, sizeof v.text, "%3d%%", ShownBrightness()); break;
     case kRowBeep:
@@ -95,15 +87,15 @@ void DrawRow(int row) {
     DrawLanguages(y);
     return;
   }
-  const ValueText value = RowValue(row);
+  const kit::MenuValueText value = RowValue(row);
   kit::SetTextStyle(kFont8x16, kInk, palette::kWhite);
-  GuiDrawString(static_cast<std::uint16_t>(320 - 8 * static_cast<int>(std::strlen(value.text)) - 16), y, value.text);
+  GuiDrawString(kit::RightAlignedX(320 - 16, value.text), y, value.text);
 }
 
 constexpr kit::ClockPlace kClock{240, 7, palette::kBlack, palette::kWhite};
 
-// Whole, the clock too: the language row draws it all again.
-void Draw() {
+// The clock too, not a second later: the language row draws it all again.
+void DrawFrame() {
   LcdFillRect(0, 0, 320, 240, palette::kWhite);
   GuiDrawColorImageOriented(4, 2, GearIcon, 0);
   kit::SetTextStyle(kFont10x20, kInk, palette::kWhite);
@@ -114,15 +106,7 @@ void Draw() {
     LcdHLine(16, static_cast<std::uint16_t>(66 + 32 * i), 298, palette::kSilver);
     LcdHLine(16, static_cast<std::uint16_t>(67 + 32 * i), 298, palette::kLightGrey);
   }
-  for (int row = 0; row < kRowCount; ++row) DrawRow(row);
   kit::DrawClock(kClock);
-}
-
-void StepSelection() {
-  const int old = cursor.row;
-  kit::StepItem(cursor, kLastRow, kit::ItemEnd::kBounce);
-  DrawRow(old);
-  DrawRow(cursor.row);
 }
 
 void ToggleBeep() {
@@ -131,48 +115,48 @@ void ToggleBeep() {
 }
 
 // Both arcs change the selected row, each its own way for the brightness.
-int Change(bool up) {
+kit::SmallMenuRedraw Change(int row, int direction) {
   DeviceStatusRecord& s = DeviceStatus;
-  switch (cursor.row) {
-    case kRowReturn: return kReturnRowResult;
-    case kRowLanguage:
-      s.language = s.language != 0 ? 0 : 1;
-      Draw();
-      return kit::kStayOnScreen;
+  switch (row) {
+    case kRowReturn: return kit::SmallMenuRedraw::kLeave;
+    case kRowLanguage: s.language = s.language != 0 ? 0 : 1; return kit::SmallMenuRedraw::kWholeMenu;
     case kRowBrightness:
       s.lcd_brightness =
-          static_cast<std::uint16_t>(kit::StepClamped(ShownBrightness(), up ? 1 : -1, kMinBrightness, kMaxBrightness));
+          static_cast<std::uint16_t>(kit::StepClamped(ShownBrightness(), direction, kMinBrightness, kMaxBrightness));
       break;
     case kRowBeep: ToggleBeep(); break;
     case kRowGui: break;
-    default: return kit::kStayOnScreen;
+    default: return kit::SmallMenuRedraw::kNothing;
   }
-  DrawRow(cursor.row);
-  return kit::kStayOnScreen;
+  return kit::SmallMenuRedraw::kRow;
 }
 
-int HandleKey(std::uint8_t key) {
-  switch (key) {
-    case KEY_FUN1: StepSelection(); break;
-    case KEY_FUN1_LONG: DeviceBeep(200, 100, 3); return 0;
-    case KEY_FUN3: return Change(true);
-    case KEY_FUN4: return Change(false);
-    default: break;
-  }
-  return kit::kStayOnScreen;
-}
+void LeaveBeep() { DeviceBeep(200, 100, 3); }
+
+constexpr kit::SmallMenuKey kKeys[] = {
+    {KEY_FUN1, kit::SmallMenuAction::kItem},
+    {KEY_FUN1_LONG, kit::SmallMenuAction::kLeave, 0, LeaveBeep},
+    {KEY_FUN3, kit::SmallMenuAction::kIncrease},
+    {KEY_FUN4, kit::SmallMenuAction::kDecrease},
+};
 
 }  // namespace
 
 int SettingsMenu() {
-  return kit::RunScreenLoop({
-      .draw = Draw,
+  // The long press that opened the menu keeps queueing hold codes and then
+  // its release while the main screen's 1.5 s beep runs; the menu drops
+  // them, else they would move the selection or leave the menu at once.
+  return kit::RunSmallMenu({
+      .row_count = kRowCount,
+      .rows_per_page = kRowCount,
+      .item_end = kit::ItemEnd::kBounce,
+      .keys = kKeys,
+      .draw_frame = DrawFrame,
+      .draw_row = DrawRow,
+      .change = Change,
+      .leave_result = kReturnRowResult,
+      .cursor = &cursor,
       .clock = kClock,
-      .handle_key = HandleKey,
-      // The long press that opened the menu keeps queueing hold codes and
-      // then its release while the main screen's 1.5 s beep runs; taken
-      // here they would move the selection or leave the menu at once.
-      .drain_keys_on_entry = true,
   });
 }
 

@@ -11,7 +11,7 @@
 #include "devices/shuntex/images.h"
 #include "devices/shuntex/set_point_rules.h"
 #include "devices/shuntex/status_message.h"
-#include "devices/shuntex/texts.h"
+#include "gui_assets/shuntex_texts.h"
 #include "gui/draw_state.h"
 #include "gui/fonts.h"
 #include "gui/images.h"

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "devices/common/text_style.h"
-#include "devices/shuntex/texts.h"
+#include "gui_assets/shuntex_texts.h"
 #include "gui/draw_state.h"
 #include "gui/fonts.h"
 #include "gui/palette.h"

@@ -1,6 +1,6 @@
 #include "devices/solvane/channel.h"
 
-#include "devices/solvane/texts.h"
+#include "gui_assets/solvane_texts.h"
 #include "runtime/device_status.h"
 #include "runtime/sim_readings.h"
 

@@ -2,13 +2,15 @@
 
 #include <cstdint>
 
+#include "gui/fonts.h"
+
 namespace solvane {
 
 inline std::uint16_t U16(int v) { return static_cast<std::uint16_t>(v); }
 
 // How a text is drawn: the ASCII font, the Chinese glyph size and the colours.
 struct TextLook {
-  std::uint8_t font;
+  FontId font;
   std::uint8_t hanzi;
   std::uint16_t fore;
   std::uint16_t back;

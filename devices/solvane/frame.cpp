@@ -5,7 +5,7 @@
 #include "devices/common/speaker_icon.h"
 #include "devices/common/text_style.h"
 #include "devices/solvane/draw.h"
-#include "devices/solvane/texts.h"
+#include "gui_assets/solvane_texts.h"
 #include "gui/draw_state.h"
 #include "gui/fonts.h"
 #include "gui/palette.h"

@@ -2,12 +2,13 @@
 
 #include <cstdio>
 
-#include "devices/solvane/texts.h"
+#include "devices/common/value_steps.h"
+#include "gui_assets/solvane_texts.h"
 #include "runtime/device_status.h"
 
 namespace solvane {
 
-int menu_row = 0;
+kit::ItemCursor menu_cursor;
 
 namespace {
 
@@ -45,24 +46,7 @@ int OnOff(Relaxed<std::uint16_t>& field) { return Normalised(field, 0, 1); }
 
 }  // namespace
 
-MenuRedraw NextRow() {
-  if (menu_row % kRowsPerPage == kRowsPerPage - 1) {
-    ++menu_row;
-    return MenuRedraw::kPage;
-  }
-  if (menu_row >= kMenuRowCount - 1) return MenuRedraw::kNothing;
-  ++menu_row;
-  return MenuRedraw::kRows;
-}
-
-MenuRedraw PreviousRow() {
-  if (menu_row == 0) return MenuRedraw::kNothing;
-  const bool first_of_page = menu_row % kRowsPerPage == 0;
-  --menu_row;
-  return first_of_page ? MenuRedraw::kPage : MenuRedraw::kRows;
-}
-
-MenuRedraw ChangeRowValue(int row, int direction) {
+kit::SmallMenuRedraw ChangeRowValue(int row, int direction) {
   DeviceStatusRecord& d = DeviceStatus;
   SolvaneSettings& s = d.solvane;
   const bool up = direction > 0;
@@ -71,24 +55,18 @@ MenuRedraw ChangeRowValue(int row, int direction) {
     const int v = *field;
     if (up && v < range.max) *field = static_cast<std::uint16_t>((v + 10) / 10 * 10);
     if (!up && v > range.min) *field = static_cast<std::uint16_t>((v - 10) / 10 * 10);
-    return MenuRedraw::kRows;
+    return kit::SmallMenuRedraw::kRow;
   }
   switch (row) {
-    case kRowLanguage: Toggle(d.language); return MenuRedraw::kWholeMenu;
-    case kRowHeatSpeed: {
-      const int v = s.heat_speed;
-      if (up && v < kHeatSpeedCount - 1) s.heat_speed = static_cast<std::uint16_t>(v + 1);
-      if (!up && v > 0) s.heat_speed = static_cast<std::uint16_t>(v - 1);
+    case kRowLanguage: Toggle(d.language); return kit::SmallMenuRedraw::kWholeMenu;
+    case kRowHeatSpeed:
+      s.heat_speed = static_cast<std::uint16_t>(kit::StepClamped(s.heat_speed, direction, 0, kHeatSpeedCount - 1));
       break;
-    }
     case kRowTempSave: Toggle(s.temp_save); break;
     case kRowSecureMode: Toggle(s.secure_mode); break;
-    case kRowBrightness: {
-      const int v = d.lcd_brightness;
-      if (up && v < 100) d.lcd_brightness = static_cast<std::uint16_t>(v + 1);
-      if (!up && v > 50) d.lcd_brightness = static_cast<std::uint16_t>(v - 1);
+    case kRowBrightness:
+      d.lcd_brightness = static_cast<std::uint16_t>(kit::StepClamped(d.lcd_brightness, direction, 50, 100));
       break;
-    }
     case kRowSound: d.beep_on = d.beep_on != 0 ? 0 : 1; break;
     case kRowGuiSet: {
       const int v = d.screen_index;
@@ -96,15 +74,15 @@ MenuRedraw ChangeRowValue(int row, int direction) {
       if (!up) d.screen_index = static_cast<std::uint16_t>(v == 0 || v >= kScreenCount ? kScreenCount - 1 : v - 1);
       break;
     }
-    default: return MenuRedraw::kNothing;
+    default: return kit::SmallMenuRedraw::kNothing;
   }
-  return MenuRedraw::kRows;
+  return kit::SmallMenuRedraw::kRow;
 }
 
-ValueText RowValue(int row) {
+kit::MenuValueText RowValue(int row) {
   DeviceStatusRecord& d = DeviceStatus;
   SolvaneSettings& s = d.solvane;
-  ValueText v{};
+  kit::MenuValueText v{};
   const auto put = [&v](const char* text) { std::snprintf(v.text, sizeof v.text, "%s", text); };
   const auto number = [&v](const char* format, int value) { std::snprintf(v.text, sizeof v.text, format, value); };
   switch (row) {

@@ -14,7 +14,7 @@
 #include "devices/solvane/images.h"
 #include "devices/solvane/screens.h"
 #include "devices/solvane/setpoint_slider.h"
-#include "devices/solvane/texts.h"
+#include "gui_assets/solvane_texts.h"
 #include "gui/draw_state.h"
 #include "gui/fonts.h"
 #include "gui/images.h"

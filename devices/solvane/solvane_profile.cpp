@@ -55,7 +55,7 @@ void RunNextRoutine(RoutineCursor& cursor) {
 // Screens also start their drawing afresh as they are drawn; this puts back
 // what they keep between visits as well, such as the menu's row.
 void ResetScreenState() {
-  menu_row = 0;
+  menu_cursor = kit::ItemCursor{};
   ResetStandardScreen();
   ResetSimpleScreen();
   ResetDualScreen();

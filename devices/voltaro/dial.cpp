@@ -5,6 +5,7 @@
 #include "devices/voltaro/dial_geometry.h"
 #include "devices/voltaro/draw.h"
 #include "gui/meters.h"
+#include "gui/palette.h"
 #include "gui/shapes.h"
 #include "gui/text.h"
 #include "runtime/lcd_target.h"
@@ -15,8 +16,8 @@ namespace {
 
 float needle_value = 0.0f;
 
-constexpr std::uint16_t kNeedleColor = 0xF800;
-constexpr std::uint16_t kTipColor = 0xF904;
+constexpr std::uint16_t kNeedleColor = palette::kRed;
+constexpr std::uint16_t kTipColor = palette::kOrangeRed;
 
 std::uint16_t U16(int v) { return static_cast<std::uint16_t>(v); }
 
@@ -27,7 +28,7 @@ void DrawTick(int position) {
   const ScreenPoint inner = DialPointAt(position, kDialR226);
   const ScreenPoint toward = DialPointAt(position, kDialR160);
   GuiDrawLineAAToward(U16(outer.x), U16(outer.y), U16(inner.x), U16(inner.y), U16(toward.x), U16(toward.y),
-                      major ? 0xFFDF : 0xC618);
+                      major ? 0xFFDF : palette::kLightGrey);
 }
 
 void DrawNeedle(int position, std::uint16_t line, std::uint16_t tip) {
@@ -39,7 +40,7 @@ void DrawNeedle(int position, std::uint16_t line, std::uint16_t tip) {
 }
 
 void EraseNeedle(int position) {
-  DrawNeedle(position, 0x0000, 0x0000);
+  DrawNeedle(position, palette::kBlack, palette::kBlack);
   if (position % 4 == 0) DrawTick(position);
 }
 
@@ -61,7 +62,7 @@ void DrawDialTicks() {
 void DrawDialScale(std::uint8_t range) {
   static constexpr std::uint16_t kBoxes[9][2] = {{84, 64},   {149, 35}, {165, 35}, {228, 25}, {310, 35},
                                                  {378, 64},  {429, 118}, {118, 46}, {342, 46}};
-  for (const auto& box : kBoxes) LcdFillRect(box[0], box[1], 24, 16, 0x0000);
+  for (const auto& box : kBoxes) LcdFillRect(box[0], box[1], 24, 16, palette::kBlack);
   static constexpr Label kLabels[3][7] = {
       {{"0", 45, 118}, {"1", 100, 64}, {"2", 165, 35}, {"3", 236, 25}, {"4", 310, 35}, {"5", 378, 64},
        {"6", 429, 118}},
@@ -70,10 +71,10 @@ void DrawDialScale(std::uint8_t range) {
       {{"0", 45, 118}, {"0.3", 118, 46}, {"", 149, 35}, {"0.6", 228, 25}, {"0.9", 342, 46}, {"", 378, 64},
        {"1.2", 427, 118}},
   };
-  SetTextStyle(kFont8x16, 0xFFFF, 0x0000);
+  SetTextStyle(kFont8x16, palette::kWhite, palette::kBlack);
   for (const Label& label : kLabels[range < 3 ? range : 0]) GuiDrawString(label.x, label.y, label.text);
-  GuiDrawArcAA(240, 280, 158, 40, 140, 0xFFFF, 1);
-  GuiDrawArcAA(240, 280, 242, 40, 140, 0x8410, 2);
+  GuiDrawArcAA(240, 280, 158, 40, 140, palette::kWhite, 1);
+  GuiDrawArcAA(240, 280, 242, 40, 140, palette::kGrey, 2);
 }
 
 void ResetDialNeedle() {

@@ -7,6 +7,7 @@
 #include "devices/voltaro/images.h"
 #include "gui/images.h"
 #include "gui/meters.h"
+#include "gui/palette.h"
 #include "gui/text.h"
 
 namespace voltaro {
@@ -16,7 +17,7 @@ namespace {
 std::uint16_t current_drawn = kGaugeNone;
 std::uint16_t voltage_drawn = kGaugeNone;
 
-constexpr std::uint16_t kTick = 0xC618;
+constexpr std::uint16_t kTick = palette::kLightGrey;
 
 std::uint16_t U16(int v) { return static_cast<std::uint16_t>(v); }
 
@@ -51,14 +52,14 @@ const DigitPicture& CurrentLabel(int amps) {
 
 void DrawCurrentLabel(int amps) {
   const DigitPicture& label = CurrentLabel(amps);
-  GuiDrawGrayImage(label.x, label.y, label.image, 0xFFFF, 0x0000, 0);
+  GuiDrawGrayImage(label.x, label.y, label.image, palette::kWhite, palette::kBlack, 0);
 }
 
 void DrawVoltageLabel(int index) {
   static const char* const kTexts[7] = {"0", "5", "10", "15", "20", "25", "30"};
   static constexpr int kOffsets[7][2] = {{8, -16}, {8, -8}, {2, 0}, {-8, 0}, {-16, 0}, {-20, -8}, {-16, -16}};
   const ScreenPoint at = VoltageGaugePoint(VoltageGaugeSpot(static_cast<std::uint16_t>(index * 5000)), kVoltageR80);
-  SetTextStyle(kFont8x16, 0xFFFF, 0x0000);
+  SetTextStyle(kFont8x16, palette::kWhite, palette::kBlack);
   GuiDrawStringTransparent(U16(at.x + kOffsets[index][0]), U16(at.y + kOffsets[index][1]), kTexts[index]);
 }
 
@@ -80,7 +81,7 @@ void DrawCurrentGaugeScale() {
   for (int i = 3; i <= 60; i += 3) CurrentTick({i, -1, +1});  // lower left
   // 1 A, 3 A and 5 A stand out in white.
   for (const GaugeSpot spot : {GaugeSpot{30, -1, +1}, GaugeSpot{30, -1, -1}, GaugeSpot{30, +1, -1}}) {
-    Line(CurrentGaugePoint(spot, kCurrentR120), CurrentGaugePoint(spot, kCurrentR112), 0xFFFF);
+    Line(CurrentGaugePoint(spot, kCurrentR120), CurrentGaugePoint(spot, kCurrentR112), palette::kWhite);
   }
   for (int amps = 0; amps <= 6; ++amps) DrawCurrentLabel(amps);
 }
@@ -102,11 +103,11 @@ void UpdateCurrentNeedle(std::uint16_t milliamps) {
   const std::uint16_t value = std::min<std::uint16_t>(milliamps, 6000);
   if (value == current_drawn) return;
   if (current_drawn != kGaugeNone) {
-    CurrentNeedle(current_drawn, 0x0000);
+    CurrentNeedle(current_drawn, palette::kBlack);
     const int label = CurrentGaugeLabelUnder(current_drawn);
     if (label >= 0) DrawCurrentLabel(label);
   }
-  CurrentNeedle(value, 0xF800);
+  CurrentNeedle(value, palette::kRed);
   current_drawn = value;
 }
 
@@ -114,11 +115,11 @@ void UpdateVoltageNeedle(std::uint16_t millivolts) {
   const std::uint16_t value = std::min<std::uint16_t>(millivolts, 30000);
   if (value == voltage_drawn) return;
   if (voltage_drawn != kGaugeNone) {
-    VoltageNeedle(voltage_drawn, 0x0000);
+    VoltageNeedle(voltage_drawn, palette::kBlack);
     const int label = VoltageGaugeLabelUnder(voltage_drawn);
     if (label >= 0) DrawVoltageLabel(label);
   }
-  VoltageNeedle(value, 0x07E0);
+  VoltageNeedle(value, palette::kGreen);
   voltage_drawn = value;
 }
 

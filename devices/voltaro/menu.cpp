@@ -2,9 +2,10 @@
 #include "devices/voltaro/images.h"
 #include "devices/voltaro/menu_model.h"
 #include "devices/voltaro/screens.h"
-#include "devices/voltaro/texts.h"
+#include "gui_assets/voltaro_texts.h"
 #include "gui/draw_state.h"
 #include "gui/images.h"
+#include "gui/palette.h"
 #include "runtime/device_status.h"
 #include "runtime/key_codes.h"
 
@@ -40,13 +41,13 @@ const kit::MenuKey kKeys[] = {
 
 // The arrows beside "ADD+" and "SUB-".
 void DrawArrows() {
-  GuiDrawState.ForeColor = 0xDEFB;
+  GuiDrawState.ForeColor = palette::kSilver;
   GuiDrawBitmap(264, 296, kSupplyLeftArrowBitmap.data(), 1, 0);
   GuiDrawBitmap(384, 296, kSupplyLeftArrowBitmap.data(), 1, 1);
 }
 
 const kit::LargeMenu kMenu{
-    .text = Text,
+    .texts = kTexts,
     .title = kTextMenuTitle,
     .first_key_hint = kTextMenuKeys,
     .english_name = kTextEnglishName,
@@ -56,7 +57,7 @@ const kit::LargeMenu kMenu{
     .keys = kKeys,
     .change = ChangeMenuValue,
     // Chinese first; the language in use is the greyed one.
-    .language = {.english_x = 376, .chinese_x = 300, .in_use_ink = 0x8410, .other_ink = 0x001F},
+    .language = {.english_x = 376, .chinese_x = 300, .in_use_ink = palette::kGrey, .other_ink = palette::kBlue},
     .row_look = {.clear_x = 200, .clear_width = 240, .value_on_cursor_paper = false},
     .title_icon = GearIcon,
     .hint_icons = {SupplyQuitIcon, SupplyItemIcon},

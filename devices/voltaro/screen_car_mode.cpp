@@ -10,11 +10,12 @@
 #include "devices/voltaro/reading_cache.h"
 #include "devices/voltaro/screens.h"
 #include "devices/voltaro/setpoints.h"
-#include "devices/voltaro/texts.h"
+#include "gui_assets/voltaro_texts.h"
 #include "devices/voltaro/tick.h"
 #include "gui/draw_state.h"
 #include "gui/images.h"
 #include "gui/numbers.h"
+#include "gui/palette.h"
 #include "gui/shapes.h"
 #include "gui/text.h"
 #include "gui_assets/numbers_images.h"
@@ -26,10 +27,10 @@ namespace voltaro {
 
 namespace {
 
-constexpr std::uint16_t kBright = 0xDEFB;
-constexpr std::uint16_t kMid = 0xC618;
+constexpr std::uint16_t kBright = palette::kSilver;
+constexpr std::uint16_t kMid = palette::kLightGrey;
 constexpr std::uint16_t kDim = 0xAD55;
-constexpr std::uint16_t kDark = 0x4208;
+constexpr std::uint16_t kDark = palette::kDarkGrey;
 constexpr std::uint16_t kEmboss = 0x630C;
 
 // Stacked circle pieces in neighbouring greys give each gauge a bevelled ring.
@@ -58,14 +59,14 @@ void DrawDecor() {
   // Separators above the three groups of readings on the left.
   GuiDrawState.ForeColor = kEmboss;
   for (int y : {38, 129, 226}) GuiDrawGradientLine(0, static_cast<std::uint16_t>(y), 132, 0);
-  GuiDrawShadeImage(360, 128, SupplyBezelAccent, 0xFFFF, 0);
-  GuiDrawShadeImage(142, 128, SupplyBezelAccent, 0xFFFF, 1);
-  GuiDrawShadeImage(258, 12, SupplyBezelAccent, 0xFFFF, 2);
-  GuiDrawShadeImage(258, 232, SupplyBezelAccent, 0xFFFF, 3);
+  GuiDrawShadeImage(360, 128, SupplyBezelAccent, palette::kWhite, 0);
+  GuiDrawShadeImage(142, 128, SupplyBezelAccent, palette::kWhite, 1);
+  GuiDrawShadeImage(258, 12, SupplyBezelAccent, palette::kWhite, 2);
+  GuiDrawShadeImage(258, 232, SupplyBezelAccent, palette::kWhite, 3);
 }
 
 void DrawPortName(std::uint16_t y, const char* text) {
-  SetTextStyle(kFont10x20, kEmboss, 0x0000);
+  SetTextStyle(kFont10x20, kEmboss, palette::kBlack);
   GuiDrawString(5, y, text);
   GuiDrawStringTransparent(7, y, text);
   GuiDrawState.ForeColor = kMid;
@@ -73,7 +74,7 @@ void DrawPortName(std::uint16_t y, const char* text) {
 }
 
 void DrawUnit(std::uint16_t x, std::uint16_t y, const char* text) {
-  GuiDrawState.FontId = kFont12x24;
+  GuiDrawState.FontId = static_cast<std::uint8_t>(kFont12x24);
   GuiDrawState.ForeColor = kEmboss;
   GuiDrawStringTransparent(x, y, text);
   GuiDrawStringTransparent(static_cast<std::uint16_t>(x + 2), y, text);
@@ -97,21 +98,21 @@ void DrawCornerMasks() {
 }
 
 void DrawSetVoltage() {
-  GuiDrawState.BackColor = 0x0000;
+  GuiDrawState.BackColor = palette::kBlack;
   GuiDrawNumStrip16(100, 254, Milli3(DeviceStatus.voltaro.supply_set_mv, "V").text, NumStrip16, 0x0400);
 }
 
 void DrawSetLimit() {
-  GuiDrawState.BackColor = 0x0000;
+  GuiDrawState.BackColor = palette::kBlack;
   GuiDrawNumStrip16(4, 254, Milli3(DeviceStatus.voltaro.supply_limit_ma, "A").text, NumStrip16, 0x8000);
 }
 
 void DrawMemories() {
-  SetTextStyle(kFont8x16, 0xFFFF, 0x0000);
+  SetTextStyle(kFont8x16, palette::kWhite, palette::kBlack);
   for (int d = 1; d <= 3; ++d) {
     const SupplyUserSet& set = DeviceStatus.voltaro.supply_user_sets[d - 1];
     const auto x = static_cast<std::uint16_t>(50 + 105 * (d - 1));
-    GuiDrawState.ForeColor = 0xFFFF;
+    GuiDrawState.ForeColor = palette::kWhite;
     GuiDrawString(x, 282, Milli3(set.millivolts, "V").text);
     GuiDrawState.ForeColor = 0xC100;
     GuiDrawString(x, 298, Milli3(set.milliamps, "A").text);
@@ -119,7 +120,7 @@ void DrawMemories() {
 }
 
 void DrawMemoryBar() {
-  SetTextStyle(kFont8x16, 0xFC00, 0x0000);
+  SetTextStyle(kFont8x16, 0xFC00, palette::kBlack);
   GuiDrawState.HanziSize = 5;
   for (int d = 1; d <= 3; ++d) {
     char label[8];
@@ -127,18 +128,18 @@ void DrawMemoryBar() {
     GuiDrawString(static_cast<std::uint16_t>(10 + 105 * (d - 1)), 290, label);
   }
   DrawMemories();
-  LcdHLine(0, 280, 306, 0x4208);
-  LcdVLine(105, 280, 34, 0x4208);
-  LcdVLine(210, 280, 34, 0x4208);
+  LcdHLine(0, 280, 306, palette::kDarkGrey);
+  LcdVLine(105, 280, 34, palette::kDarkGrey);
+  LcdVLine(210, 280, 34, palette::kDarkGrey);
 }
 
 void DrawLock() {
   if (SupplyLocked()) {
-    SetTextStyle(kFont8x16, 0xFFE0, 0x0000);
+    SetTextStyle(kFont8x16, palette::kYellow, palette::kBlack);
     GuiDrawState.HanziSize = 5;
     GuiDrawString(108, 231, Text(kTextLockMark));
   } else {
-    LcdFillRect(108, 231, 48, 16, 0x0000);
+    LcdFillRect(108, 231, 48, 16, palette::kBlack);
   }
 }
 
@@ -146,7 +147,7 @@ void Draw() {
   ForgetDrawnReadings();
   WriteGaugeTablesB();
   GuiTileColorImage(0, 0, 480, 14, SupplyBandTile);
-  LcdFillRect(0, 14, 480, 306, 0x0000);
+  LcdFillRect(0, 14, 480, 306, palette::kBlack);
   DrawBezels();
   DrawDecor();
   DrawPortName(42, "QC3.0 USB");
@@ -155,42 +156,42 @@ void Draw() {
   DrawCurrentGaugeScale();
   DrawVoltageGaugeScale();
   ForgetGaugeNeedles();
-  GuiDrawShadeImageKeyed(378, 220, SupplyHubSmall, 0xFFFF, 1);
-  GuiDrawShadeImageKeyed(248, 118, SupplyHubLarge, 0xFFFF, 1);
+  GuiDrawShadeImageKeyed(378, 220, SupplyHubSmall, palette::kWhite, 1);
+  GuiDrawShadeImageKeyed(248, 118, SupplyHubLarge, palette::kWhite, 1);
   DrawUnit(279, 152, "xA");
   DrawUnit(380, 282, "V");
-  LcdHLine(377, 280, 3, 0xFFFF);
-  LcdHLine(384, 280, 4, 0xFFFF);
-  LcdHLine(392, 280, 3, 0xFFFF);
-  LcdHLine(377, 282, 18, 0xFFFF);
+  LcdHLine(377, 280, 3, palette::kWhite);
+  LcdHLine(384, 280, 4, palette::kWhite);
+  LcdHLine(392, 280, 3, palette::kWhite);
+  LcdHLine(377, 282, 18, palette::kWhite);
   DrawCornerMasks();
   DrawSetLimit();
   DrawSetVoltage();
   DrawMemoryBar();
   if (SupplyLocked()) DrawLock();
-  DrawBuzzerIcon(459, 20, 0x0000);
-  GuiDrawGrayImage(2, 16, SupplyArrow, 0xF904, 0x0000, 0);
+  DrawBuzzerIcon(459, 20, palette::kBlack);
+  GuiDrawGrayImage(2, 16, SupplyArrow, palette::kOrangeRed, palette::kBlack, 0);
 }
 
 void Refresh(kit::Ticks) {
   if (!TakeSupplyTick()) return;
-  SetTextStyle(kFont12x24, 0xFFFF, 0x0000);
+  SetTextStyle(kFont12x24, palette::kWhite, palette::kBlack);
   const ChannelReading usb = ReadChannel(SimReadings.usb1_out);
   if (ReadingCache.Changed(SupplyReading::kUsb1Millivolts, usb.millivolts)) {
-    GuiDrawNumStrip16(28, 72, Milli4(usb.millivolts, "V").text, NumStrip16, 0x001F);
+    GuiDrawNumStrip16(28, 72, Milli4(usb.millivolts, "V").text, NumStrip16, palette::kBlue);
   }
   if (ReadingCache.Changed(SupplyReading::kUsb1Milliamps, usb.milliamps)) {
-    GuiDrawNumStrip16(28, 102, Milli4(usb.milliamps, "A").text, NumStrip16, 0x001F);
+    GuiDrawNumStrip16(28, 102, Milli4(usb.milliamps, "A").text, NumStrip16, palette::kBlue);
   }
   const ChannelReading main = ReadChannel(SimReadings.main_out);
   if (ReadingCache.Changed(SupplyReading::kMainMillivolts, main.millivolts)) {
-    GuiDrawNumStrip24(4, 151, Milli4(main.millivolts, "V").text, NumStrip24, 0x07E0);
+    GuiDrawNumStrip24(4, 151, Milli4(main.millivolts, "V").text, NumStrip24, palette::kGreen);
     UpdateVoltageNeedle(main.millivolts);
   }
   if (ReadingCache.Changed(SupplyReading::kMainMilliamps, main.milliamps)) {
-    GuiDrawNumStrip24(4, 187, Milli4(main.milliamps, "A").text, NumStrip24, 0xF800);
+    GuiDrawNumStrip24(4, 187, Milli4(main.milliamps, "A").text, NumStrip24, palette::kRed);
     UpdateCurrentNeedle(main.milliamps);
-    CcCvIndicator.Draw(main.milliamps, DeviceStatus.voltaro.supply_limit_ma, {420, 60, 444, 62, 0x0000});
+    CcCvIndicator.Draw(main.milliamps, DeviceStatus.voltaro.supply_limit_ma, {420, 60, 444, 62, palette::kBlack});
   }
 }
 
@@ -207,7 +208,7 @@ int CarModeScreen() {
   return kit::RunScreenLoop({
       .draw = Draw,
       .refresh = Refresh,
-      .clock = kit::ClockPlace{388, 24, 0x07FF, 0x0000},
+      .clock = kit::ClockPlace{388, 24, palette::kCyan, palette::kBlack},
       .handle_key = [](std::uint8_t key) { return HandleSupplyKey(key, kRedraws); },
   });
 }

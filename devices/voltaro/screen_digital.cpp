@@ -7,11 +7,12 @@
 #include "devices/voltaro/reading_cache.h"
 #include "devices/voltaro/screens.h"
 #include "devices/voltaro/setpoints.h"
-#include "devices/voltaro/texts.h"
+#include "gui_assets/voltaro_texts.h"
 #include "devices/voltaro/tick.h"
 #include "gui/draw_state.h"
 #include "gui/images.h"
 #include "gui/numbers.h"
+#include "gui/palette.h"
 #include "gui/text.h"
 #include "gui_assets/numbers_images.h"
 #include "runtime/device_status.h"
@@ -30,7 +31,7 @@ void DrawBands() {
   LcdFillRect(0, 0, 480, 32, kBand);
   LcdHLine(0, 32, 480, kBandLine);
   LcdFillRect(0, 33, 480, 6, kBandEdge);
-  LcdFillRect(0, 39, 480, 242, 0x0000);
+  LcdFillRect(0, 39, 480, 242, palette::kBlack);
   LcdFillRect(0, 281, 480, 6, kBandEdge);
   LcdHLine(0, 287, 480, kBandLine);
   LcdFillRect(0, 288, 480, 32, kBand);
@@ -40,10 +41,10 @@ void DrawBands() {
 }
 
 void DrawTitles() {
-  SetTextStyle(kFont8x16, 0xFFFF, kBandLine);
+  SetTextStyle(kFont8x16, palette::kWhite, kBandLine);
   GuiDrawState.HanziSize = 5;
   GuiDrawString(DeviceStatus.language == 0 ? 364 : 360, 44, Text(kTextStartSetHeader));
-  GuiDrawGrayImage(8, 6, SupplyTitleEmblem, 0xC000, kBand, 0);
+  GuiDrawGrayImage(8, 6, SupplyTitleEmblem, palette::kDarkRed, kBand, 0);
   GuiDrawState.BackColor = kBand;
   GuiDrawString(100, 8, Text(kTextStartTitle));
   DrawBuzzerIcon(440, 8, kBand);
@@ -63,20 +64,20 @@ void DrawTitles() {
 }
 
 void DrawSetVoltage() {
-  GuiDrawState.BackColor = 0x0000;
-  GuiDrawNumStrip20(372, 80, Milli3(DeviceStatus.voltaro.supply_set_mv, "V").text, NumStrip20, 0xF800);
+  GuiDrawState.BackColor = palette::kBlack;
+  GuiDrawNumStrip20(372, 80, Milli3(DeviceStatus.voltaro.supply_set_mv, "V").text, NumStrip20, palette::kRed);
 }
 
 void DrawSetLimit() {
-  GuiDrawState.BackColor = 0x0000;
+  GuiDrawState.BackColor = palette::kBlack;
   GuiDrawNumStrip20(372, 120, Milli3(DeviceStatus.voltaro.supply_limit_ma, "A").text, NumStrip20, 0x841F);
 }
 
 void DrawLock() {
   if (SupplyLocked()) {
-    GuiDrawGrayImage(350, 80, LockIcon, 0xC600, 0x0000, 0);
+    GuiDrawGrayImage(350, 80, LockIcon, 0xC600, palette::kBlack, 0);
   } else {
-    LcdFillRect(350, 80, 16, 28, 0x0000);
+    LcdFillRect(350, 80, 16, 28, palette::kBlack);
   }
 }
 
@@ -86,18 +87,18 @@ void DrawMemories() {
     const SupplyUserSet& set = DeviceStatus.voltaro.supply_user_sets[k];
     GuiDrawState.ForeColor = 0xFFF8;
     GuiDrawString(static_cast<std::uint16_t>(39 + 120 * k), 295, Milli3(set.millivolts, "V").text);
-    GuiDrawState.ForeColor = 0xFFFF;
+    GuiDrawState.ForeColor = palette::kWhite;
     GuiDrawString(static_cast<std::uint16_t>(83 + 120 * k), 295, Milli3(set.milliamps, "A").text);
   }
 }
 
 void DrawUnits() {
-  GuiDrawState.BackColor = 0x0000;
+  GuiDrawState.BackColor = palette::kBlack;
   GuiDrawBigNum45(220, 60, "V", 0xC7E0);
   GuiDrawBigNum45(220, 120, "A", 0xC7E0);
   GuiDrawBigNum45(220, 180, "W", 0xC7E0);
-  LcdFillRect(0, 235, 330, 2, 0x8410);
-  GuiDrawGrayImage(4, 240, SupplyUsbPort, 0xFFFF, 0x0000, 5);
+  LcdFillRect(0, 235, 330, 2, palette::kGrey);
+  GuiDrawGrayImage(4, 240, SupplyUsbPort, palette::kWhite, palette::kBlack, 5);
 }
 
 void Draw() {
@@ -112,7 +113,7 @@ void Draw() {
 }
 
 void DrawBig(SupplyReading reading, std::uint32_t value, std::uint16_t y) {
-  if (ReadingCache.Changed(reading, value)) GuiDrawBigNum43(60, y, Milli4(value, nullptr).text, 0xFFE0);
+  if (ReadingCache.Changed(reading, value)) GuiDrawBigNum43(60, y, Milli4(value, nullptr).text, palette::kYellow);
 }
 
 void DrawSmall(SupplyReading reading, std::uint32_t value, const char* unit, std::uint16_t x, std::uint16_t color) {
@@ -123,16 +124,16 @@ void DrawSmall(SupplyReading reading, std::uint32_t value, const char* unit, std
 
 void Refresh(kit::Ticks) {
   if (!TakeSupplyTick()) return;
-  GuiDrawState.BackColor = 0x0000;
+  GuiDrawState.BackColor = palette::kBlack;
   const ChannelReading main = ReadChannel(SimReadings.main_out);
   DrawBig(SupplyReading::kMainMillivolts, main.millivolts, 60);
   DrawBig(SupplyReading::kMainMilliamps, main.milliamps, 120);
   DrawBig(SupplyReading::kMainWatts, main.milliwatts, 180);
   const ChannelReading usb = ReadChannel(SimReadings.usb1_out);
-  DrawSmall(SupplyReading::kUsb1Millivolts, usb.millivolts, "V", 76, 0xF800);
-  DrawSmall(SupplyReading::kUsb1Milliamps, usb.milliamps, "A", 164, 0x07E0);
+  DrawSmall(SupplyReading::kUsb1Millivolts, usb.millivolts, "V", 76, palette::kRed);
+  DrawSmall(SupplyReading::kUsb1Milliamps, usb.milliamps, "A", 164, palette::kGreen);
   DrawSmall(SupplyReading::kUsb1Watts, usb.milliwatts, "W", 250, 0x421F);
-  CcCvIndicator.Draw(main.milliamps, DeviceStatus.voltaro.supply_limit_ma, {280, 68, 280, 88, 0x0000});
+  CcCvIndicator.Draw(main.milliamps, DeviceStatus.voltaro.supply_limit_ma, {280, 68, 280, 88, palette::kBlack});
 }
 
 constexpr SupplyKeyRedraws kRedraws{
@@ -148,7 +149,7 @@ int DigitalScreen() {
   return kit::RunScreenLoop({
       .draw = Draw,
       .refresh = Refresh,
-      .clock = kit::ClockPlace{360, 8, 0x07FF, kBand},
+      .clock = kit::ClockPlace{360, 8, palette::kCyan, kBand},
       .handle_key = [](std::uint8_t key) { return HandleSupplyKey(key, kRedraws); },
   });
 }

@@ -4,11 +4,12 @@
 #include "devices/voltaro/reading_cache.h"
 #include "devices/voltaro/screens.h"
 #include "devices/voltaro/setpoints.h"
-#include "devices/voltaro/texts.h"
+#include "gui_assets/voltaro_texts.h"
 #include "devices/voltaro/tick.h"
 #include "gui/draw_state.h"
 #include "gui/images.h"
 #include "gui/numbers.h"
+#include "gui/palette.h"
 #include "gui/shapes.h"
 #include "gui/text.h"
 #include "gui/tint.h"
@@ -23,7 +24,7 @@ namespace voltaro {
 
 namespace {
 
-constexpr std::uint16_t kBar = 0x4A49;
+constexpr std::uint16_t kBar = palette::kSlate;
 constexpr std::uint16_t kPanelBase = 0x1905;
 
 std::uint16_t U16(int v) { return static_cast<std::uint16_t>(v); }
@@ -35,7 +36,7 @@ struct OutputPanel {
   std::uint16_t box_y;
   std::uint16_t box_height;
   std::uint16_t name_y;
-  int name;
+  TextId name;
   std::uint16_t caption_y;  // the first caption row; the second is 22 lower
   std::uint16_t value_y;    // the first value row; the second is 24 lower
   PowerChannel& channel;
@@ -64,8 +65,8 @@ void DrawTitleBand() {
     LcdHLine(0, U16(row), 480, c);
   }
   LcdHLine(0, 20, 480, 0x2945);
-  LcdHLine(0, 21, 480, 0x0000);
-  SetTextStyle(kFont8x16, 0xFFFF, 0x0000);
+  LcdHLine(0, 21, 480, palette::kBlack);
+  SetTextStyle(kFont8x16, palette::kWhite, palette::kBlack);
   GuiDrawState.HanziSize = 5;
   GuiDrawStringTransparent(20, 3, Text(kTextEnergyTitle));
 }
@@ -73,16 +74,16 @@ void DrawTitleBand() {
 void DrawPanel(const OutputPanel& p) {
   LcdFillRect(40, p.top, 400, p.height, kPanelBase);
   GuiTileColorImage(40, p.top, 400, 78, SupplyPanelTile);
-  GuiDrawRect(40, p.top, 400, p.height, 0x8410);
-  GuiDrawShadeImageKeyed(38, U16(p.top - 2), SupplyCornerCap, 0xFFFF, 1);
-  GuiDrawShadeImageKeyed(418, U16(p.top - 2), SupplyCornerCap, 0xFFFF, 1);
-  LcdFillRect(60, p.box_y, 360, p.box_height, 0x0000);
+  GuiDrawRect(40, p.top, 400, p.height, palette::kGrey);
+  GuiDrawShadeImageKeyed(38, U16(p.top - 2), SupplyCornerCap, palette::kWhite, 1);
+  GuiDrawShadeImageKeyed(418, U16(p.top - 2), SupplyCornerCap, palette::kWhite, 1);
+  LcdFillRect(60, p.box_y, 360, p.box_height, palette::kBlack);
   LcdFillRect(180, p.name_y, 120, 26, 0x2100);
-  GuiDrawRect(180, p.name_y, 120, 26, 0xDEFB);
+  GuiDrawRect(180, p.name_y, 120, 26, palette::kSilver);
   SetTextStyle(kFont12x24, 0x87F0, 0x2100);
   GuiDrawState.HanziSize = 16;
   GuiDrawString(192, U16(p.name_y + 1), Text(p.name));
-  SetTextStyle(kFont12x24, 0xFFFF, 0x0000);
+  SetTextStyle(kFont12x24, palette::kWhite, palette::kBlack);
   const auto second = U16(p.caption_y + 22);
   GuiDrawString(62, p.caption_y, "U:");
   GuiDrawString(320, p.caption_y, "P:");
@@ -92,21 +93,21 @@ void DrawPanel(const OutputPanel& p) {
 }
 
 void DrawSetValues() {
-  GuiDrawState.BackColor = 0x0000;
+  GuiDrawState.BackColor = palette::kBlack;
   GuiDrawNumStripUnit12(140, 264, Milli4(DeviceStatus.voltaro.supply_set_mv, "V").text, NumStripUnit12, 0x0400);
   GuiDrawNumStripUnit12(348, 264, Milli4(DeviceStatus.voltaro.supply_limit_ma, "A").text, NumStripUnit12, 0x8000);
 }
 
 void Draw() {
   ForgetDrawnReadings();
-  LcdFillRect(0, 22, 480, 278, 0x0000);
+  LcdFillRect(0, 22, 480, 278, palette::kBlack);
   DrawTitleBand();
   for (int i = 0; i < 3; ++i) DrawPanel(Panels()[i]);
   LcdFillRect(0, 300, 480, 20, kBar);
   SetTextStyle(kFont8x16, 0x8010, kBar);
   GuiDrawState.HanziSize = 5;
   GuiDrawString(DeviceStatus.language == 0 ? 316 : 380, 302, Text(kTextClearHint));
-  SetTextStyle(kFont8x16, 0x8410, 0x0000);
+  SetTextStyle(kFont8x16, palette::kGrey, palette::kBlack);
   GuiDrawString(64, 264, Text(kTextVoltSet));
   GuiDrawString(274, 264, Text(kTextCurrMax));
   DrawSetValues();
@@ -119,25 +120,25 @@ void RefreshPanel(const OutputPanel& p) {
   const std::uint32_t energy = p.channel.energy;
   const auto second = U16(p.value_y + 24);
   if (ReadingCache.Changed(p.millivolts, r.millivolts)) {
-    GuiDrawNumStripUnit12(92, p.value_y, Milli4(r.millivolts, "V").text, NumStripUnit12, 0xF800);
+    GuiDrawNumStripUnit12(92, p.value_y, Milli4(r.millivolts, "V").text, NumStripUnit12, palette::kRed);
   }
   if (ReadingCache.Changed(Next(p.millivolts, 1), r.milliamps)) {
-    GuiDrawNumStripUnit12(92, second, Milli4(r.milliamps, "A").text, NumStripUnit12, 0x07E0);
+    GuiDrawNumStripUnit12(92, second, Milli4(r.milliamps, "A").text, NumStripUnit12, palette::kGreen);
   }
   if (ReadingCache.Changed(Next(p.millivolts, 2), r.milliwatts)) {
-    GuiDrawNumStripUnit12(346, p.value_y, Milli4(r.milliwatts, "W").text, NumStripUnit12, 0x001F);
+    GuiDrawNumStripUnit12(346, p.value_y, Milli4(r.milliwatts, "W").text, NumStripUnit12, palette::kBlue);
   }
   if (ReadingCache.Changed(Next(p.millivolts, 3), on_seconds)) {
-    GuiDrawNumStripUnit12(210, second, Hms(on_seconds).text, NumStripUnit12, 0xFFFF);
+    GuiDrawNumStripUnit12(210, second, Hms(on_seconds).text, NumStripUnit12, palette::kWhite);
   }
   if (ReadingCache.Changed(Next(p.millivolts, 4), energy)) {
-    GuiDrawNumStripUnit12(346, second, Milli3(energy / 3600, "WH").text, NumStripUnit12, 0x07FF);
+    GuiDrawNumStripUnit12(346, second, Milli3(energy / 3600, "WH").text, NumStripUnit12, palette::kCyan);
   }
 }
 
 void Refresh(kit::Ticks) {
   if (!TakeSupplyTick()) return;
-  SetTextStyle(kFont12x24, 0xFFFF, 0x0000);
+  SetTextStyle(kFont12x24, palette::kWhite, palette::kBlack);
   for (int i = 0; i < 3; ++i) RefreshPanel(Panels()[i]);
   CcCvIndicator.Draw(SimReadings.main_out.milliamps, DeviceStatus.voltaro.supply_limit_ma, {8, 300, 32, 302, kBar});
 }
@@ -188,7 +189,7 @@ int EnergyScreen() {
   return kit::RunScreenLoop({
       .draw = Draw,
       .refresh = Refresh,
-      .clock = kit::ClockPlace{80, 302, 0xFFFF, kBar},
+      .clock = kit::ClockPlace{80, 302, palette::kWhite, kBar},
       .handle_key = HandleKey,
   });
 }

@@ -6,9 +6,10 @@
 #include "devices/voltaro/presets_model.h"
 #include "devices/voltaro/reading_cache.h"
 #include "devices/voltaro/screens.h"
-#include "devices/voltaro/texts.h"
+#include "gui_assets/voltaro_texts.h"
 #include "gui/draw_state.h"
 #include "gui/images.h"
+#include "gui/palette.h"
 #include "gui/text.h"
 #include "runtime/key_codes.h"
 #include "runtime/lcd_target.h"
@@ -18,7 +19,7 @@ namespace voltaro {
 namespace {
 
 constexpr std::uint16_t kHighlight = 0xC208;
-constexpr std::uint16_t kRule = 0xC618;
+constexpr std::uint16_t kRule = palette::kLightGrey;
 
 std::uint16_t U16(int v) { return static_cast<std::uint16_t>(v); }
 std::uint16_t RowY(int row) { return U16(52 + 40 * row); }
@@ -26,8 +27,8 @@ std::uint16_t RowY(int row) { return U16(52 + 40 * row); }
 struct Mode {
   std::uint16_t header;
   std::uint16_t footer;
-  int title;
-  int keys;
+  TextId title;
+  TextId keys;
 };
 const Mode& CurrentMode() {
   static constexpr Mode kBrowse{0x0418, 0x0314, kTextBrowseTitle, kTextBrowseKeys};
@@ -47,8 +48,8 @@ RowText RowValueText(int row) {
 }
 
 void DrawRowTexts(int row, std::uint16_t back) {
-  SetTextStyle(kFont8x16, 0x0000, back);
-  GuiDrawString(16, RowY(row), Text(row == 0 ? kTextPresentSet : kTextUserSet1 + row - 1));
+  SetTextStyle(kFont8x16, palette::kBlack, back);
+  GuiDrawString(16, RowY(row), Text(row == 0 ? kTextPresentSet : kTextUserSet1 + (row - 1)));
   GuiDrawString(160, RowY(row), RowValueText(row).text);
 }
 
@@ -61,14 +62,14 @@ void DrawEditedField() {
   const std::uint16_t value = voltage ? v.millivolts : v.milliamps;
   char text[16];
   std::snprintf(text, sizeof text, "%2d.%d", value / 1000, value / 100 % 10);
-  SetTextStyle(kFont8x16, 0x0000, kHighlight);
+  SetTextStyle(kFont8x16, palette::kBlack, kHighlight);
   GuiDrawString(FieldX(voltage), RowY(row), text);
   LcdFillRect(FieldX(voltage), U16(70 + 40 * row), 40, 4, 0x0010);
 }
 
 void DrawPlainRow(int row) {
-  LcdFillRect(0, U16(41 + 40 * row), 480, 39, 0xFFFF);
-  DrawRowTexts(row, 0xFFFF);
+  LcdFillRect(0, U16(41 + 40 * row), 480, 39, palette::kWhite);
+  DrawRowTexts(row, palette::kWhite);
   LcdVLine(140, 40, 240, kRule);
 }
 
@@ -79,7 +80,7 @@ void DrawSelectedRow() {
   LcdVLine(140, 40, 240, kRule);
   if (!PresetsState.editing) return;
   LcdFillRect(160, RowY(row), 320, 16, kHighlight);
-  SetTextStyle(kFont8x16, 0x07E0, kHighlight);
+  SetTextStyle(kFont8x16, palette::kGreen, kHighlight);
   GuiDrawString(160, RowY(row), RowValueText(row).text);
   DrawEditedField();
 }
@@ -89,19 +90,19 @@ void Draw() {
   GuiDrawState.HanziSize = 5;
   LcdFillRect(0, 0, 480, 40, mode.header);
   LcdFillRect(0, 280, 480, 40, mode.footer);
-  LcdFillRect(0, 40, 480, 240, 0xFFFF);
+  LcdFillRect(0, 40, 480, 240, palette::kWhite);
   for (int b = 0; b <= 7; ++b) LcdHLine(0, U16(40 + 40 * b), 480, kRule);
-  SetTextStyle(kFont8x16, 0xFFFF, mode.header);
+  SetTextStyle(kFont8x16, palette::kWhite, mode.header);
   GuiDrawString(40, 10, Text(mode.title));
   GuiDrawBitmap(6, 6, kSupplyToolsBitmap.data(), 1, 1);
-  SetTextStyle(kFont8x16, 0x07FF, mode.footer);
+  SetTextStyle(kFont8x16, palette::kCyan, mode.footer);
   GuiDrawBitmap(12, 290, kSupplyLeftArrowBitmap.data(), 1, 0);
   GuiDrawBitmap(212, 290, kSupplyToolsBitmap.data(), 1, 1);
   GuiDrawBitmap(272, 290, kSupplyUpArrowBitmap.data(), 1, 0);
   GuiDrawBitmap(456, 290, kSupplyUpArrowBitmap.data(), 1, 3);
   static constexpr std::uint16_t kKeyX[5] = {40, 148, 300, 360, 420};
   for (int i = 0; i < 5; ++i) GuiDrawString(kKeyX[i], 296, Text(mode.keys + i));
-  for (int row = 0; row < kPresetRows; ++row) DrawRowTexts(row, 0xFFFF);
+  for (int row = 0; row < kPresetRows; ++row) DrawRowTexts(row, palette::kWhite);
   LcdVLine(140, 40, 240, kRule);
   DrawSelectedRow();
 }

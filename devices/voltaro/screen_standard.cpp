@@ -10,11 +10,12 @@
 #include "devices/voltaro/reading_cache.h"
 #include "devices/voltaro/screens.h"
 #include "devices/voltaro/setpoints.h"
-#include "devices/voltaro/texts.h"
+#include "gui_assets/voltaro_texts.h"
 #include "devices/voltaro/tick.h"
 #include "gui/draw_state.h"
 #include "gui/images.h"
 #include "gui/numbers.h"
+#include "gui/palette.h"
 #include "gui/shapes.h"
 #include "gui/text.h"
 #include "gui_assets/numbers_images.h"
@@ -26,17 +27,17 @@ namespace voltaro {
 
 namespace {
 
-constexpr std::uint16_t kPanel = 0xC618;
+constexpr std::uint16_t kPanel = palette::kLightGrey;
 constexpr std::uint16_t kEmbossTop = 0x4082;
 constexpr std::uint16_t kEmbossBottom = 0x8000;
 
 void DrawFrame() {
-  GuiDrawShadeImage(0, 0, SupplyEdgeShade, 0xFFFF, 4);
-  GuiDrawShadeImage(472, 0, SupplyEdgeShade, 0xFFFF, 1);
-  GuiDrawShadeImage(24, 20, SupplyInnerShade, 0xFFFF, 5);
-  GuiDrawShadeImage(448, 20, SupplyInnerShade, 0xFFFF, 1);
-  GuiDrawShadeImageKeyed(3, 3, SupplyCornerCap, 0xFFFF, 1);
-  GuiDrawShadeImageKeyed(453, 3, SupplyCornerCap, 0xFFFF, 1);
+  GuiDrawShadeImage(0, 0, SupplyEdgeShade, palette::kWhite, 4);
+  GuiDrawShadeImage(472, 0, SupplyEdgeShade, palette::kWhite, 1);
+  GuiDrawShadeImage(24, 20, SupplyInnerShade, palette::kWhite, 5);
+  GuiDrawShadeImage(448, 20, SupplyInnerShade, palette::kWhite, 1);
+  GuiDrawShadeImageKeyed(3, 3, SupplyCornerCap, palette::kWhite, 1);
+  GuiDrawShadeImageKeyed(453, 3, SupplyCornerCap, palette::kWhite, 1);
 }
 
 // Faint rows that widen toward the viewer, under the two bars.
@@ -46,7 +47,7 @@ void DrawBarGraphFrame() {
     LcdHLine(static_cast<std::uint16_t>(63 - e), static_cast<std::uint16_t>(180 + 3 * e),
              static_cast<std::uint16_t>(356 + 2 * e), shade);
   }
-  SetTextStyle(kFont8x16, 0xC618, 0x0000);
+  SetTextStyle(kFont8x16, palette::kLightGrey, palette::kBlack);
   GuiDrawStringTransparent(44, 184, "0");
   GuiDrawStringTransparent(44, 200, "0");
   GuiDrawStringTransparent(430, 184, "6A");
@@ -55,7 +56,7 @@ void DrawBarGraphFrame() {
     LcdVLine(x, 190, 3, 0xFFDF);
     LcdVLine(x, 204, 3, 0xFFDF);
   }
-  GuiDrawState.ForeColor = 0xC618;
+  GuiDrawState.ForeColor = palette::kLightGrey;
   GuiDrawGradientLine(150, 180, 180, 0);
 }
 
@@ -69,22 +70,22 @@ void DrawEmbossed(std::uint16_t x, std::uint16_t y, const char* text, std::uint1
 }
 
 void DrawVoltageLabel() {
-  GuiDrawState.FontId = kFont12x24;
+  GuiDrawState.FontId = static_cast<std::uint8_t>(kFont12x24);
   GuiDrawState.HanziSize = 16;
   const bool locked = SupplyLocked();
-  DrawEmbossed(2, 242, Text(locked ? kTextVolLock : kTextSetVolt), locked ? 0x2104 : kEmbossBottom);
+  DrawEmbossed(2, 242, Text(locked ? kTextVolLock : kTextSetVolt), locked ? palette::kCharcoal : kEmbossBottom);
 }
 
 void DrawLowerPanel() {
   LcdFillRect(0, 238, 480, 82, kPanel);
   DrawVoltageLabel();
   DrawEmbossed(242, 242, Text(kTextMaxCurr), kEmbossBottom);
-  LcdFillRect(100, 239, 130, 34, 0x0000);
-  LcdFillRect(340, 239, 130, 34, 0x0000);
+  LcdFillRect(100, 239, 130, 34, palette::kBlack);
+  LcdFillRect(340, 239, 130, 34, palette::kBlack);
   DrawEmbossed(2, 270, Text(kTextQcUsb), kEmbossBottom);
   GuiDrawColorImageOriented(0, 237, SupplyPanelCorner, 0);
   GuiDrawColorImageOriented(472, 237, SupplyPanelCorner, 1);
-  LcdFillRect(100, 275, 370, 22, 0x0000);
+  LcdFillRect(100, 275, 370, 22, palette::kBlack);
 }
 
 void DrawMemories() {
@@ -99,12 +100,12 @@ void DrawMemories() {
 }
 
 void DrawBottomBar() {
-  LcdHLine(0, 299, 480, 0x4208);
-  LcdHLine(0, 318, 480, 0x8410);
-  LcdHLine(0, 319, 480, 0x4208);
-  LcdHLine(0, 300, 480, 0x4208);
-  for (std::uint16_t x = 120; x <= 360; x += 120) LcdVLine(x, 300, 18, 0x4208);
-  SetTextStyle(kFont8x16, 0x001F, kPanel);
+  LcdHLine(0, 299, 480, palette::kDarkGrey);
+  LcdHLine(0, 318, 480, palette::kGrey);
+  LcdHLine(0, 319, 480, palette::kDarkGrey);
+  LcdHLine(0, 300, 480, palette::kDarkGrey);
+  for (std::uint16_t x = 120; x <= 360; x += 120) LcdVLine(x, 300, 18, palette::kDarkGrey);
+  SetTextStyle(kFont8x16, palette::kBlue, kPanel);
   GuiDrawState.HanziSize = 5;
   for (int d = 1; d <= 3; ++d) {
     char label[8];
@@ -113,16 +114,16 @@ void DrawBottomBar() {
   }
   GuiDrawState.ForeColor = 0x0018;
   GuiDrawString(388, 302, Text(kTextSysMenu));
-  GuiDrawColorImageRecolor(462, 302, MenuArrowIcon, 1, 0xFFFF, kPanel);
+  GuiDrawColorImageRecolor(462, 302, MenuArrowIcon, 1, palette::kWhite, kPanel);
   DrawMemories();
 }
 
 void DrawSetVoltage() {
-  GuiDrawNumStrip24(118, 239, Milli3(DeviceStatus.voltaro.supply_set_mv, "V").text, NumStrip24, 0x07E0);
+  GuiDrawNumStrip24(118, 239, Milli3(DeviceStatus.voltaro.supply_set_mv, "V").text, NumStrip24, palette::kGreen);
 }
 
 void DrawSetLimit() {
-  GuiDrawNumStrip24(358, 239, Milli3(DeviceStatus.voltaro.supply_limit_ma, "A").text, NumStrip24, 0xFFFF);
+  GuiDrawNumStrip24(358, 239, Milli3(DeviceStatus.voltaro.supply_limit_ma, "A").text, NumStrip24, palette::kWhite);
 }
 
 void Draw() {
@@ -132,8 +133,8 @@ void Draw() {
   DrawDialTicks();
   ResetDialNeedle();
   DrawDialScale(DeviceStatus.voltaro.supply_dial_range);
-  DrawBuzzerIcon(434, 40, 0x0000);
-  GuiDrawGrayImage(36, 50, SupplyArrow, 0xF904, 0x0000, 0);
+  DrawBuzzerIcon(434, 40, palette::kBlack);
+  GuiDrawGrayImage(36, 50, SupplyArrow, palette::kOrangeRed, palette::kBlack, 0);
   DrawBarGraphFrame();
   DrawLowerPanel();
   DrawBottomBar();
@@ -143,18 +144,18 @@ void Draw() {
 
 void DrawBar(std::uint16_t y, int length, std::uint16_t color) {
   LcdFillRect(60, y, static_cast<std::uint16_t>(length), 2, color);
-  LcdFillRect(static_cast<std::uint16_t>(60 + length), y, static_cast<std::uint16_t>(360 - length), 2, 0x0000);
+  LcdFillRect(static_cast<std::uint16_t>(60 + length), y, static_cast<std::uint16_t>(360 - length), 2, palette::kBlack);
 }
 
 void Refresh(kit::Ticks) {
   if (!TakeSupplyTick()) return;
-  SetTextStyle(kFont12x24, 0xFFFF, 0x2965);
+  SetTextStyle(kFont12x24, palette::kWhite, palette::kDeepSlate);
   const ChannelReading usb = ReadChannel(SimReadings.usb1_out);
   if (ReadingCache.Changed(SupplyReading::kUsb1Millivolts, usb.millivolts)) {
-    GuiDrawNumStripUnit12(120, 279, Milli4(usb.millivolts, "V").text, NumStripUnit12, 0xF800);
+    GuiDrawNumStripUnit12(120, 279, Milli4(usb.millivolts, "V").text, NumStripUnit12, palette::kRed);
   }
   if (ReadingCache.Changed(SupplyReading::kUsb1Milliamps, usb.milliamps)) {
-    GuiDrawNumStripUnit12(250, 279, Milli4(usb.milliamps, "A").text, NumStripUnit12, 0x07E0);
+    GuiDrawNumStripUnit12(250, 279, Milli4(usb.milliamps, "A").text, NumStripUnit12, palette::kGreen);
   }
   if (ReadingCache.Changed(SupplyReading::kUsb1Watts, usb.milliwatts)) {
     GuiDrawNumStripUnit12(380, 279, Milli4(usb.milliwatts, "W").text, NumStripUnit12, 0x421F);
@@ -163,16 +164,16 @@ void Refresh(kit::Ticks) {
   const ChannelReading main = ReadChannel(SimReadings.main_out);
   if (ReadingCache.Changed(SupplyReading::kMainMilliamps, main.milliamps)) {
     UpdateDialNeedle(main.milliamps, DeviceStatus.voltaro.supply_dial_range);
-    GuiDrawNumStrip24(183, 144, Milli4(main.milliamps, "A").text, NumStrip24, 0xF800);
-    CcCvIndicator.Draw(main.milliamps, DeviceStatus.voltaro.supply_limit_ma, {32, 28, 56, 30, 0x0000});
-    DrawBar(196, std::min<int>(main.milliamps, 6000) * 6 / 100, 0xF800);
+    GuiDrawNumStrip24(183, 144, Milli4(main.milliamps, "A").text, NumStrip24, palette::kRed);
+    CcCvIndicator.Draw(main.milliamps, DeviceStatus.voltaro.supply_limit_ma, {32, 28, 56, 30, palette::kBlack});
+    DrawBar(196, std::min<int>(main.milliamps, 6000) * 6 / 100, palette::kRed);
   }
   if (ReadingCache.Changed(SupplyReading::kMainMillivolts, main.millivolts)) {
-    GuiDrawNumStrip16(32, 156, Milli4(main.millivolts, "V").text, NumStrip16, 0x07FF);
-    DrawBar(202, std::min(main.millivolts * 12 / 1000, 360), 0x001F);
+    GuiDrawNumStrip16(32, 156, Milli4(main.millivolts, "V").text, NumStrip16, palette::kCyan);
+    DrawBar(202, std::min(main.millivolts * 12 / 1000, 360), palette::kBlue);
   }
   if (ReadingCache.Changed(SupplyReading::kMainWatts, main.milliwatts)) {
-    GuiDrawNumStrip16(362, 156, Milli4(main.milliwatts, "W").text, NumStrip16, 0x07FF);
+    GuiDrawNumStrip16(362, 156, Milli4(main.milliwatts, "W").text, NumStrip16, palette::kCyan);
   }
 }
 
@@ -197,7 +198,7 @@ int StandardScreen() {
   return kit::RunScreenLoop({
       .draw = Draw,
       .refresh = Refresh,
-      .clock = kit::ClockPlace{388, 24, 0x07FF, 0x0000},
+      .clock = kit::ClockPlace{388, 24, palette::kCyan, palette::kBlack},
       .handle_key = [](std::uint8_t key) { return HandleSupplyKey(key, kRedraws); },
   });
 }

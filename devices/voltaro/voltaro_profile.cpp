@@ -1,17 +1,39 @@
 #include "devices/voltaro/voltaro_profile.h"
 
 #include "devices/common/page_keys.h"
+#include "devices/common/screen_then_menu.h"
 #include "devices/voltaro/dial.h"
 #include "devices/voltaro/gauges.h"
 #include "devices/voltaro/menu_model.h"
 #include "devices/voltaro/presets_model.h"
 #include "devices/voltaro/reading_cache.h"
-#include "devices/voltaro/routines.h"
+#include "devices/voltaro/screens.h"
 #include "devices/voltaro/start_values.h"
 #include "devices/voltaro/trace.h"
+#include "runtime/device_init.h"
+#include "runtime/task_flags.h"
 
 namespace voltaro {
 namespace {
+
+constexpr kit::ScreenRoutine kScreens[] = {StandardScreen, CarModeScreen, CurveScreen,
+                                           EnergyScreen,   PresetsScreen, DigitalScreen};
+constexpr int kPresetsRequested = 2;
+
+// The beep confirms leaving the menu; a task being stopped leaves silently.
+int MenuThenBeep() {
+  const int result = SettingsMenu();
+  if (TaskRunning()) DeviceBeep(100, 100, 1);
+  return result;
+}
+
+kit::ScreenRoutine AfterScreen(int screen_result) {
+  return screen_result == kPresetsRequested ? PresetsScreen : MenuThenBeep;
+}
+
+void RunNextRoutine(RoutineCursor& cursor) {
+  kit::RunScreenThenMenu(cursor, {.screens = kScreens, .menu = MenuThenBeep, .after_screen = AfterScreen});
+}
 
 // The screen state that outlives a task run. The needles and the presets'
 // selection are also set afresh whenever their screens are drawn.

@@ -215,9 +215,9 @@ TEST_F(MainWindowTest, FunctionKeysReachTheShownPage) {
   ScopedTempDir dir;  // the power clip's meter writes its table file
   GoTo(kClipora);
   window_->activateWindow();
-  // Its start values come after the task's queue reset: a key pressed
-  // before them could be lost.
-  ASSERT_EVENTUALLY(DeviceStatus.language.load() == 1);
+  // The task empties the key queue as it starts, before its first frame: a
+  // key pressed before that frame could be lost.
+  ASSERT_EVENTUALLY(!static_cast<CDevicePage*>(window_->Page(kClipora))->LcdPicture().isNull());
   // The power clip's first key steps its status icons on the first screen.
   const std::uint16_t icons = DeviceStatus.clipora.icon_set;
   QTest::keyClick(window_.get(), Qt::Key_F1);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "devices/common/item_cursor.h"
@@ -134,6 +135,23 @@ TEST(ScreenThenMenu, ScreenIndexChoosesAndAnUnknownOneRunsNoScreen) {
     RoutineCursor cursor;
     for (int i = 0; i < 4; ++i) kit::RunScreenThenMenu(cursor, {c.screens, Menu});
     EXPECT_EQ(ran, c.expected) << "screen_index " << c.screen_index;
+  }
+}
+
+int Other() { ran += "O"; return 0; }
+
+// A screen that leaves with 2 asks for another routine instead of the menu.
+TEST(ScreenThenMenu, WhatFollowsAScreenMayDependOnItsResult) {
+  static constexpr kit::ScreenRoutine kTwo[] = {ScreenA, ScreenB};
+  const auto after = [](int result) -> kit::ScreenRoutine { return result == 2 ? Other : Menu; };
+  for (const auto& [screen_index, expected] : {std::pair<std::uint16_t, const char*>{0, "AMAM"}, {1, "BOBO"}}) {
+    ran.clear();
+    DeviceStatus.screen_index = screen_index;
+    RoutineCursor cursor;
+    for (int i = 0; i < 4; ++i) {
+      kit::RunScreenThenMenu(cursor, {.screens = kTwo, .menu = Menu, .after_screen = after});
+    }
+    EXPECT_EQ(ran, expected) << "screen_index " << screen_index;
   }
 }
 

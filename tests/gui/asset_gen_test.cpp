@@ -8,6 +8,7 @@
 #include "tools/asset_gen/font_source.h"
 #include "tools/asset_gen/glyph_set.h"
 #include "tools/asset_gen/hanzi_index.h"
+#include "tools/asset_gen/image_manifest.h"
 #include "tools/asset_gen/text_table.h"
 
 namespace {
@@ -53,6 +54,10 @@ TEST(TextTables, PairsInterleaveAndNameTheirIds) {
   const std::string header = TextsHeader(*table);
   EXPECT_NE(header.find("enum TextId : int {\n  kTextQuit = 0,\n  kTextSave = 2,\n};"), std::string::npos) << header;
   EXPECT_NE(header.find("kCount = 6;"), std::string::npos) << header;
+  EXPECT_NE(header.find("const char* Text(TextId id);"), std::string::npos) << header;
+  const std::string cpp = TextsCpp(*table, "x_texts.h");
+  EXPECT_NE(cpp.find("const char* x_texts::Text(TextId id) { return kit::PairedText(kTexts, id); }"), std::string::npos)
+      << cpp;
 }
 
 TEST(TextTables, FaultsAreReportedWithTheirLine) {
@@ -93,6 +98,30 @@ GlyphSet SetOf(int code, std::vector<std::string> characters) {
     set.glyphs[c] = rows;
   }
   return set;
+}
+
+TEST(ImageLists, AnInstrumentsPicturesAreDeclaredInItsNamespace) {
+  Diagnostics d;
+  const ImageManifest manifest =
+      ParseImageManifest(Source("x.images", {"# pictures", "namespace x", "XIcon coverage8 icon.pgm"}), d);
+  ASSERT_TRUE(d.errors().empty()) << AllErrors(d);
+  EXPECT_EQ(manifest.name_space, "x");
+  ASSERT_EQ(manifest.entries.size(), 1u);
+  const std::vector<NamedRecord> records{{"XIcon", "1 x 1 coverage8", {1, 2}}};
+  const std::string header = ImagesHeader(manifest.file, manifest.name_space, records);
+  EXPECT_NE(header.find("namespace x {\n\nextern const std::uint8_t XIcon[2];"), std::string::npos) << header;
+  const std::string cpp = ImagesCpp(manifest.file, manifest.name_space, "x_images.h", records);
+  EXPECT_NE(cpp.find("const std::uint8_t x::XIcon[2] = {"), std::string::npos) << cpp;
+  EXPECT_EQ(ImagesHeader("c.images", "", records).find("namespace"), std::string::npos) << "shared pictures stay global";
+
+  for (const auto& lines : {std::vector<std::string>{"XIcon coverage8 icon.pgm", "namespace x"},
+                            std::vector<std::string>{"namespace x", "namespace y"},
+                            std::vector<std::string>{"# pictures", "namespace"}}) {
+    Diagnostics late;
+    ParseImageManifest(Source("x.images", lines), late);
+    EXPECT_NE(AllErrors(late).find("x.images:2: namespace NAME comes once, before the pictures"), std::string::npos)
+        << AllErrors(late);
+  }
 }
 
 TEST(GlyphIndex, HoldsExactlyWhatTheTextsPrint) {

@@ -16,8 +16,8 @@ class SettingsMenu : public StationTask {
  protected:
   bool Selected(int row) const { return Is(200, 30 + 26 * (row % 6) + 2, kSelected); }
   void GoToRow(int row) {
-    while (menu_row < row) Press(KEY_FUN4);
-    while (menu_row > row) Press(KEY_FUN3);
+    while (menu_cursor.row < row) Press(KEY_FUN4);
+    while (menu_cursor.row > row) Press(KEY_FUN3);
   }
 };
 
@@ -25,27 +25,27 @@ TEST_F(SettingsMenu, PagesTurnAtTheirLastAndFirstRows) {
   OpenMenu();
   EXPECT_TRUE(Selected(0));
   PressAll({KEY_FUN4, KEY_FUN4_LONG, KEY_FUN4, KEY_FUN4, KEY_FUN4});
-  ASSERT_EQ(menu_row, 5);
+  ASSERT_EQ(menu_cursor.row, 5);
   EXPECT_TRUE(Selected(5));
   EXPECT_FALSE(Selected(4));
   const auto page_one = Area(20, 30, 200, 16);
   Press(KEY_FUN4);
-  EXPECT_EQ(menu_row, 6);
+  EXPECT_EQ(menu_cursor.row, 6);
   EXPECT_TRUE(Selected(6)) << "rows 6 to 11 with row 6 selected";
   EXPECT_FALSE(Selected(7));
   EXPECT_NE(Area(20, 30, 200, 16), page_one);
   Press(KEY_FUN3);
-  EXPECT_EQ(menu_row, 5);
+  EXPECT_EQ(menu_cursor.row, 5);
   EXPECT_TRUE(Selected(5)) << "rows 0 to 5 with row 5 selected";
   EXPECT_EQ(Area(20, 30, 200, 16), page_one);
   GoToRow(14);
   EXPECT_TRUE(Selected(14));
   EXPECT_TRUE(Is(160, 120, 0x0000)) << "the third page is cleared below row 14";
   Press(KEY_FUN4);
-  EXPECT_EQ(menu_row, 14) << "row 14 is the last";
-  while (menu_row > 0) Press(KEY_FUN3_LONG);
+  EXPECT_EQ(menu_cursor.row, 14) << "row 14 is the last";
+  while (menu_cursor.row > 0) Press(KEY_FUN3_LONG);
   Press(KEY_FUN3);
-  EXPECT_EQ(menu_row, 0);
+  EXPECT_EQ(menu_cursor.row, 0);
   EXPECT_EQ(ShortBeeps(), 0);
 }
 
@@ -54,7 +54,7 @@ TEST_F(SettingsMenu, RowKeepsItsPlaceBetweenVisits) {
   PressAll({KEY_FUN4, KEY_FUN4});
   Press(KEY_FUN1);
   Press(KEY_FUN1);
-  EXPECT_EQ(menu_row, 2);
+  EXPECT_EQ(menu_cursor.row, 2);
   EXPECT_TRUE(Selected(2));
 }
 
@@ -212,7 +212,7 @@ TEST_F(SettingsMenu, EveryScreenCanBeChosen) {
       }
     }
     Press(KEY_FUN1);
-    ASSERT_EQ(menu_row, kRowGuiSet);
+    ASSERT_EQ(menu_cursor.row, kRowGuiSet);
   }
 }
 

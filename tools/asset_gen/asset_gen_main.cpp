@@ -109,8 +109,8 @@ std::map<std::string, std::string> Generate(const Sources& s, const fs::path& ro
   for (const ImageManifest& manifest : s.manifests) {
     const std::string stem = fs::path(manifest.file).stem().string() + "_images";
     const auto records = PackManifest(manifest, root, d);
-    add(stem + ".h", manifest.file, ImagesHeader(manifest.file, records));
-    add(stem + ".cpp", manifest.file, ImagesCpp(manifest.file, stem + ".h", records));
+    add(stem + ".h", manifest.file, ImagesHeader(manifest.file, manifest.name_space, records));
+    add(stem + ".cpp", manifest.file, ImagesCpp(manifest.file, manifest.name_space, stem + ".h", records));
   }
   for (const TextTable& table : s.texts) {
     const std::string stem = fs::path(table.file).stem().string() + "_texts";

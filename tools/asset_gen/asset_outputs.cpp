@@ -47,17 +47,22 @@ std::string SpriteTableCpp(const SpriteTable& table) {
   return text + "};\n";
 }
 
-std::string ImagesHeader(const std::string& source, const std::vector<NamedRecord>& records) {
+std::string ImagesHeader(const std::string& source, const std::string& name_space,
+                         const std::vector<NamedRecord>& records) {
   std::string text = "#pragma once\n" + GeneratedBanner(source) + "\n#include <cstdint>\n\n";
+  if (!name_space.empty()) text += "namespace " + name_space + " {\n\n";
   for (const NamedRecord& r : records) {
     text += "extern const std::uint8_t " + r.name + "[" + std::to_string(r.bytes.size()) + "];  // " + r.what + "\n";
   }
+  if (!name_space.empty()) text += "\n}  // namespace " + name_space + "\n";
   return text;
 }
 
-std::string ImagesCpp(const std::string& source, const std::string& header, const std::vector<NamedRecord>& records) {
+std::string ImagesCpp(const std::string& source, const std::string& name_space, const std::string& header,
+                      const std::vector<NamedRecord>& records) {
   std::string text = GeneratedBanner(source) + "#include \"gui_assets/" + header + "\"\n";
-  for (const NamedRecord& r : records) text += "\n" + ByteArray(r.name, r.bytes);
+  const std::string prefix = name_space.empty() ? "" : name_space + "::";
+  for (const NamedRecord& r : records) text += "\n" + ByteArray(prefix + r.name, r.bytes);
   return text;
 }
 
@@ -77,18 +82,27 @@ std::string TextsHeader(const TextTable& table) {
     for (std::size_t i = 0; i < table.pair_names.size(); ++i) {
       if (!table.pair_names[i].empty()) text += "  " + table.pair_names[i] + " = " + std::to_string(i) + ",\n";
     }
-    text += "};\n";
+    text += "};\n\n";
+    text += "// A use of several texts names its first; the others follow it.\n";
+    text += "constexpr TextId operator+(TextId id, int n) { return static_cast<TextId>(static_cast<int>(id) + n); }\n\n";
+    text += "// A use's text in the instrument's language.\n";
+    text += "const char* Text(TextId id);\n";
   }
   return text + "\n}  // namespace " + table.name + "\n";
 }
 
 std::string TextsCpp(const TextTable& table, const std::string& header) {
   std::string text = GeneratedBanner(table.file) + "#include \"gui_assets/" + header + "\"\n\n";
+  if (table.pairs) text += "#include \"devices/common/paired_text.h\"\n\n";
   text += "const char* const " + table.name + "::kTexts[" + table.name + "::kCount] = {\n";
   for (std::size_t i = 0; i < table.entries.size(); ++i) {
     const TextEntry& entry = table.entries[i];
     text += "    " + CppStringLiteral(GbkBytes(entry.chars)) + ",  // " + std::to_string(i) + ": \"" + Utf8Text(entry) +
             "\"\n";
   }
-  return text + "};\n";
+  text += "};\n";
+  if (table.pairs) {
+    text += "\nconst char* " + table.name + "::Text(TextId id) { return kit::PairedText(kTexts, id); }\n";
+  }
+  return text;
 }

@@ -22,8 +22,10 @@ struct NamedRecord {
   std::string what;  // "168 x 17 coverage8", for the header's comment
   std::vector<std::uint8_t> bytes;
 };
-std::string ImagesHeader(const std::string& source, const std::vector<NamedRecord>& records);
-std::string ImagesCpp(const std::string& source, const std::string& header, const std::vector<NamedRecord>& records);
+std::string ImagesHeader(const std::string& source, const std::string& name_space,
+                         const std::vector<NamedRecord>& records);
+std::string ImagesCpp(const std::string& source, const std::string& name_space, const std::string& header,
+                      const std::vector<NamedRecord>& records);
 
 std::string TextsHeader(const TextTable& table);
 std::string TextsCpp(const TextTable& table, const std::string& header);

@@ -23,11 +23,19 @@ int Scale(int v, int maxval, int top) { return (v * top + maxval / 2) / maxval; 
 }  // namespace
 
 ImageManifest ParseImageManifest(const SourceFile& source, Diagnostics& diagnostics) {
-  ImageManifest manifest{source.name, {}};
+  ImageManifest manifest{source.name, {}, {}};
   for (std::size_t i = 0; i < source.lines.size(); ++i) {
     if (IsBlankOrComment(source.lines[i])) continue;
     const int line = static_cast<int>(i + 1);
     const std::vector<std::string> words = SplitWords(source.lines[i]);
+    if (!words.empty() && words[0] == "namespace") {
+      if (words.size() != 2 || !IsIdentifier(words[1]) || !manifest.entries.empty() || !manifest.name_space.empty()) {
+        diagnostics.Error(source.name, line, "namespace NAME comes once, before the pictures");
+      } else {
+        manifest.name_space = words[1];
+      }
+      continue;
+    }
     ImageEntry entry;
     entry.line = line;
     if ((words.size() != 3 && words.size() != 7) || !IsIdentifier(words[0]) ||

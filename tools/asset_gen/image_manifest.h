@@ -14,7 +14,9 @@
 // NAME is the C++ name of the record, ENCODING one of coverage8 (grey
 // 0..255), coverage6 (grey 0..63) or color (RGB565), FILE a PGM or PPM
 // picture beside the list, and X Y W H an optional part of it to cut out
-// (a sheet of glyphs, say). Lines starting with '#' are comments.
+// (a sheet of glyphs, say). Lines starting with '#' are comments. An
+// instrument's list starts with `namespace NAME`, its own namespace, which
+// the generated records are declared in; without it they are global.
 enum class PixelEncoding { kCoverage8, kCoverage6, kColor };
 
 struct ImageEntry {
@@ -29,6 +31,7 @@ struct ImageEntry {
 struct ImageManifest {
   std::string file;
   std::vector<ImageEntry> entries;
+  std::string name_space;  // empty: global
 };
 
 ImageManifest ParseImageManifest(const SourceFile& source, Diagnostics& diagnostics);

@@ -16,13 +16,13 @@
 //                             with; every Chinese character must have a
 //                             glyph in each of them
 //   "Voltage"                 entry 0
-//   kTitleZh "智能电源"        entry 1, also named: voltaro_texts::kTitleZh
+//   kTitleZh "智能电源"        entry 1, also named: voltaro::kTitleZh
 //
 // An instrument's table gives each use its English and Chinese text on one
 // line, and its name to the pair:
 //
 //   kTextVoltage "VOLTAGE" "电压"     entries 2 and 3, pair 1: the generated
-//                                    voltaro_texts::kTextVoltage is 1
+//                                    voltaro::kTextVoltage is 1
 //   "Current" "电流"                 pair 2, unnamed
 //
 // A table holds either pairs only or single texts only.
