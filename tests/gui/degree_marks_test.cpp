@@ -12,7 +12,7 @@
 namespace {
 
 struct Cell {
-  int font_id;
+  FontId font_id;
   int width;
   int height;
 };
@@ -75,8 +75,8 @@ TEST_F(DegreeMarks, CaretAndBackQuoteAreASuperscriptRing) {
     for (char c : {'^', '`'}) {
       const auto ink = Ink(cell, c);
       const auto hole = EnclosedRows(ink);
-      ASSERT_FALSE(hole.empty()) << "font " << cell.font_id << " '" << c << "': a ring has an inside";
-      EXPECT_LT(LowestInkRow(ink), cell.height / 2) << "font " << cell.font_id << " '" << c << "' sits high";
+      ASSERT_FALSE(hole.empty()) << "font " << static_cast<int>(cell.font_id) << " '" << c << "': a ring has an inside";
+      EXPECT_LT(LowestInkRow(ink), cell.height / 2) << "font " << static_cast<int>(cell.font_id) << " '" << c << "' sits high";
     }
   }
 }
@@ -85,17 +85,17 @@ TEST_F(DegreeMarks, AtIsADegreeCelsiusMark) {
   for (const Cell& cell : kFonts) {
     const auto ink = Ink(cell, '@');
     const auto hole = EnclosedRows(ink);
-    ASSERT_FALSE(hole.empty()) << "font " << cell.font_id << ": the small ring";
-    EXPECT_LT(hole.back(), cell.height / 2) << "font " << cell.font_id << ": the ring sits high";
+    ASSERT_FALSE(hole.empty()) << "font " << static_cast<int>(cell.font_id) << ": the small ring";
+    EXPECT_LT(hole.back(), cell.height / 2) << "font " << static_cast<int>(cell.font_id) << ": the ring sits high";
     // The C reaches down to the digits' baseline, on the right of the ring.
     const int low = LowestInkRow(ink);
-    EXPECT_GT(low, cell.height / 2) << "font " << cell.font_id;
+    EXPECT_GT(low, cell.height / 2) << "font " << static_cast<int>(cell.font_id);
     bool right = false;
     for (int x = cell.width / 2; x < cell.width; ++x) right = right || ink[low][x];
-    EXPECT_TRUE(right) << "font " << cell.font_id << ": the C's foot";
+    EXPECT_TRUE(right) << "font " << static_cast<int>(cell.font_id) << ": the C's foot";
     bool left = false;
     for (int x = 0; x < 3; ++x) left = left || ink[low][x];
-    EXPECT_FALSE(left) << "font " << cell.font_id << ": nothing under the ring";
+    EXPECT_FALSE(left) << "font " << static_cast<int>(cell.font_id) << ": nothing under the ring";
   }
 }
 
