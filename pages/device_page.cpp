@@ -355,6 +355,7 @@ void CDevicePage::OnLeftButtonUp() {
 }
 
 void CDevicePage::OnHoldTick() {
+  if (layout_.hold_replaces_click && hold_posted_) return;
   if (const PageKey* key = FindKey(held_control_)) {
     KeyQueuePush(key->hold_code);
     hold_posted_ = true;

@@ -24,7 +24,12 @@ void DeviceBeep(int duration_ms, int gap_ms, int count) {
   constexpr int kBuzzerHz = 1500;
   Beeper& beeper = ActiveBeeper();
   for (int i = 0; i < count; ++i) {
-    beeper.Tone(kBuzzerHz, duration_ms);
+    // Muted, the beep keeps its time, so that the screens' timing stays.
+    if (DeviceStatus.beep_on != 0) {
+      beeper.Tone(kBuzzerHz, duration_ms);
+    } else {
+      beeper.Silence(duration_ms);
+    }
     beeper.Silence(duration_ms + gap_ms);
   }
 }

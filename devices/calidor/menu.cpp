@@ -53,8 +53,9 @@ const kit::LargeMenu kMenu{
     .navigation = kSettingsNavigation,
     .keys = kKeys,
     .change = ChangeSetting,
-    // English first; the language in use is the bright one.
-    .language = {.english_x = 300, .chinese_x = 376, .in_use_ink = 0x001F, .other_ink = 0x8410},
+    // English first; the language in use is the bright one, the other a grey
+    // dark enough to read on the cursor's cyan as on white.
+    .language = {.english_x = 300, .chinese_x = 376, .in_use_ink = 0x001F, .other_ink = 0x528A},
     // The whole selected row stands on the cursor's paper.
     .row_look = {.clear_x = 40, .clear_width = 400, .value_on_cursor_paper = true},
     .title_icon = CalidorMenuTitleIcon,

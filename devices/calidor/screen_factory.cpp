@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "devices/calidor/factory_adjust.h"
+#include "devices/calidor/main_screen_keys.h"
 #include "devices/calidor/screens.h"
 #include "gui_assets/calidor_texts.h"
 #include "devices/common/screen_loop.h"
@@ -148,6 +149,10 @@ int HandleKey(std::uint8_t key) {
     case KEY_FUN1_LONG: Save(); break;
     case KEY_FUN4:
     case KEY_FUN4_LONG: return kLeave;
+    // A service screen asked for now cannot open over this one: the request
+    // is dropped rather than kept for a later, unrelated visit to the menu.
+    case kEventToScreen:
+    case kEventPowerBack: SimReadings.calidor.service_screen = 0; break;
     default: break;
   }
   return kit::kStayOnScreen;

@@ -27,6 +27,42 @@ constexpr std::uint16_t kBanner = 0x051D;
 // The banner's rounded ends: how far each of its top 22 lines starts in.
 constexpr std::uint8_t kBannerInset[22] = {17, 14, 12, 10, 9, 8, 7, 6, 5, 4, 3, 3, 2, 2, 1, 1, 1, 0, 0, 0, 0, 0};
 
+// Pixel width of a text in a font whose ASCII cells are `ascii` wide and
+// whose Chinese cells are `hanzi` wide.
+int TextWidth(const char* text, int ascii, int hanzi) {
+  int width = 0;
+  for (const char* p = text; *p != 0; ++p) {
+    if (static_cast<unsigned char>(*p) >= 0x81 && p[1] != 0) {
+      width += hanzi;
+      ++p;
+    } else {
+      width += ascii;
+    }
+  }
+  return width;
+}
+
+// Between the emblem and the banner's rounded right end.
+constexpr int kTitleLeft = 146;
+constexpr int kTitleRight = 396;
+
+// Centred in the banner beside the emblem; in the next smaller font when it
+// would not fit in its own.
+void DrawTitle() {
+  const char* title = Text(kTextPowerOffTitle);
+  const int room = kTitleRight - kTitleLeft;
+  int width = TextWidth(title, 12, 24);
+  int y = 30;
+  kit::SetTextStyle(kFont12x24, palette::kBlack, kBanner);
+  if (width > room) {
+    width = TextWidth(title, 10, 24);
+    y = 32;
+    kit::SetTextStyle(kFont10x20, palette::kBlack, kBanner);
+  }
+  GuiDrawState.HanziSize = 16;
+  GuiDrawString(U16(kTitleLeft + (room - width) / 2), U16(y), title);
+}
+
 void DrawBanner() {
   for (int i = 0; i < 22; ++i) {
     const int t = kBannerInset[i];
@@ -35,9 +71,7 @@ void DrawBanner() {
     LcdHLine(U16(80 + b), U16(42 + i), U16(320 - 2 * b), kBanner);
   }
   GuiDrawColorImageRecolor(102, 22, CalidorPowerEmblem, 4, 0, kBanner);
-  kit::SetTextStyle(kFont12x24, palette::kBlack, kBanner);
-  GuiDrawState.HanziSize = 16;
-  GuiDrawString(190, 30, Text(kTextPowerOffTitle));
+  DrawTitle();
 }
 
 void Draw() {

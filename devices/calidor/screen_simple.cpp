@@ -49,6 +49,8 @@ void DrawAir() {
   LcdFillRect(36, 224, 96, 36, kBox);
   GuiDrawState.BackColor = kBox;
   GuiDrawBigNum36(U16(air < 9 ? 84 : (air < 99 ? 52 : 36)), 224, text, 0x061F);
+  // The power text overlaps the air box, whose clearing would eat it.
+  DrawPowerText(4, 246);
 }
 
 void DrawPresets() {

@@ -2,6 +2,7 @@
 
 #include "devices/clipora/curves.h"
 #include "devices/clipora/half_meter.h"
+#include "devices/clipora/history.h"
 #include "devices/clipora/round_meter.h"
 #include "devices/clipora/screens.h"
 #include "devices/clipora/sim_inputs.h"
@@ -31,6 +32,7 @@ void ResetState() {
   ForgetHalfMeterNeedle();
   ForgetRoundMeterNeedle();
   ForgetCurves();
+  ResetClipHistory();
 }
 
 }  // namespace

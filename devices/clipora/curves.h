@@ -6,7 +6,7 @@ namespace clipora {
 
 // The Standard screen's lower area: a dotted grid with voltage labels on
 // the left and current labels on the right, and the last 100 samples of
-// the main output's rings as two curves, newest at the right.
+// the screen's own sample ring as two curves, newest at the right.
 
 void DrawCurveArea(std::uint8_t scale);
 // Erases the curves drawn last, restores the grid and draws them afresh.

@@ -1,32 +1,35 @@
 #include "devices/clipora/history.h"
 
-#include "runtime/sim_readings.h"
-
 namespace clipora {
 
 namespace {
 
-static_assert((kMainHistoryLength & (kMainHistoryLength - 1)) == 0, "the rings are masked");
-constexpr int kMask = kMainHistoryLength - 1;
+struct ClipHistory {
+  std::array<std::uint16_t, kClipHistoryLength> millivolts{};
+  std::array<std::uint16_t, kClipHistoryLength> milliamps{};
+  int position = 0;
+};
+ClipHistory history;
 
 }  // namespace
 
 void AppendClipSample(std::uint16_t millivolts, std::uint16_t milliamps) {
-  SimReadingsRecord& s = SimReadings;
-  const int p = s.main_history_pos & kMask;
-  s.main_v_history[p] = millivolts;
-  s.main_i_history[p] = milliamps;
-  s.main_history_pos = static_cast<std::uint16_t>((p + 1) & kMask);
+  const auto slot = static_cast<std::size_t>(history.position);
+  history.millivolts[slot] = millivolts;
+  history.milliamps[slot] = milliamps;
+  history.position = (history.position + 1) % kClipHistoryLength;
 }
 
+int ClipHistoryPosition() { return history.position; }
+
+void ResetClipHistory() { history = ClipHistory{}; }
+
 RecentSamples LastSamples() {
-  const SimReadingsRecord& s = SimReadings;
-  const int newest = s.main_history_pos - 1;
   RecentSamples samples{};
   for (int i = 0; i < kCurveSamples; ++i) {
-    const int slot = (newest - i) & kMask;
-    samples.millivolts[static_cast<std::size_t>(i)] = s.main_v_history[slot];
-    samples.milliamps[static_cast<std::size_t>(i)] = s.main_i_history[slot];
+    const auto slot = static_cast<std::size_t>((history.position - 1 - i + kClipHistoryLength) % kClipHistoryLength);
+    samples.millivolts[static_cast<std::size_t>(i)] = history.millivolts[slot];
+    samples.milliamps[static_cast<std::size_t>(i)] = history.milliamps[slot];
   }
   return samples;
 }

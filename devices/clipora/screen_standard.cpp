@@ -51,6 +51,10 @@ void DrawSeparators() {
   GuiDrawGradientLine(0, 156, 240, 0);
 }
 
+void DrawReadings(std::uint16_t milliamps);
+
+// The frame shows the readings at once: the sweep steps only on the 100 ms
+// tick, and the first frame must not wait for it.
 void Draw() {
   const std::uint8_t scale = MeterScale();
   LcdFillRect(0, 0, 240, 320, palette::kBlack);
@@ -63,6 +67,7 @@ void Draw() {
   DrawClockWithColon();
   DrawCurveArea(scale);
   DrawStandardStatusIcons();
+  DrawReadings(demo_milliamps);
 }
 
 std::uint16_t NextDemoCurrent(std::uint8_t scale) {

@@ -80,7 +80,8 @@ struct PageLayout {
   PagePoint lcd_origin{};
   std::vector<PageKey> keys{};
   bool group_frames = false;
-  // A press that has posted its hold code ends without its click code. For
-  // an instrument whose long press opens a screen that the click leaves.
+  // A press that has posted its hold code posts nothing more: no repeat and
+  // no click code. For an instrument whose long press opens a screen that
+  // the click, or a second hold code, leaves.
   bool hold_replaces_click = false;
 };

@@ -92,6 +92,9 @@ void DrawRow(int row) {
   GuiDrawString(kit::RightAlignedX(320 - 16, value.text), y, value.text);
 }
 
+constexpr kit::ClockPlace kClock{240, 7, palette::kBlack, palette::kWhite};
+
+// The clock too, not a second later: the language row draws it all again.
 void DrawFrame() {
   LcdFillRect(0, 0, 320, 240, palette::kWhite);
   GuiDrawColorImageOriented(4, 2, GearIcon, 0);
@@ -103,6 +106,7 @@ void DrawFrame() {
     LcdHLine(16, static_cast<std::uint16_t>(66 + 32 * i), 298, palette::kSilver);
     LcdHLine(16, static_cast<std::uint16_t>(67 + 32 * i), 298, palette::kLightGrey);
   }
+  kit::DrawClock(kClock);
 }
 
 void ToggleBeep() {
@@ -152,7 +156,7 @@ int SettingsMenu() {
       .change = Change,
       .leave_result = kReturnRowResult,
       .cursor = &cursor,
-      .clock = kit::ClockPlace{240, 7, palette::kBlack, palette::kWhite},
+      .clock = kClock,
   });
 }
 

@@ -4,6 +4,7 @@
 
 #include "devices/common/number_text.h"
 #include "devices/common/regulation_indicator.h"
+#include "devices/common/clock.h"
 #include "devices/common/screen_loop.h"
 #include "devices/common/speaker_icon.h"
 #include "devices/common/text_style.h"
@@ -85,6 +86,8 @@ void DrawLabels() {
   GuiDrawString(28, kCurrentRowY, Text(kTextCurrentLabel));
 }
 
+constexpr kit::ClockPlace kClock{2, 220, palette::kBlue, kBar};
+
 void DrawFrame() {
   LcdFillRect(0, 0, 320, 26, kBar);
   LcdHLine(0, 26, 320, palette::kDeepSlate);
@@ -106,6 +109,8 @@ void DrawFrame() {
   DrawSetCurrent();
   DrawLabels();
   DrawEditMarker();
+  // With the frame, not a second later.
+  kit::DrawClock(kClock);
   // The body was just cleared: CC/CV goes up again on the next 200 ms tick
   // even when the mode is the one drawn before the menu.
   state.regulation.Forget();
@@ -185,7 +190,7 @@ int MainScreen() {
       .draw = DrawFrame,
       .ticks = kit::kTick200ms | kit::kTick500ms,
       .refresh = Refresh,
-      .clock = kit::ClockPlace{2, 220, palette::kBlue, kBar},
+      .clock = kClock,
       .handle_key = HandleKey,
       // A long press also queues further hold codes and its release while
       // the menu's 1.5 s beep runs: none of them belongs to this screen.

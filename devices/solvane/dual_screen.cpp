@@ -160,13 +160,26 @@ std::optional<KeyMove> MoveOf(std::uint8_t key) {
   }
 }
 
+// Whether key 2's press under way has switched the mode already: a held key
+// gives its hold code every 500 ms and its click on release, and one press
+// switches once.
+bool mode_key_held = false;
+
+void SwitchMode(std::uint8_t key) {
+  const bool press_acted = mode_key_held;
+  mode_key_held = key == KEY_FUN2_LONG;
+  if (press_acted) return;
+  SolvaneSettings& s = DeviceStatus.solvane;
+  s.preset_mode = s.preset_mode != 0 ? 0 : 1;
+  DrawModeMarkers();
+}
+
 int HandleKey(std::uint8_t key) {
   if (key != KEY_NONE) LoadIdleCountdowns(kIdle);
   if (key == KEY_FUN1) return kLeaveScreen;
   SolvaneSettings& s = DeviceStatus.solvane;
   if (key == KEY_FUN2 || key == KEY_FUN2_LONG) {
-    s.preset_mode = s.preset_mode != 0 ? 0 : 1;
-    DrawModeMarkers();
+    SwitchMode(key);
     return kit::kStayOnScreen;
   }
   const std::optional<KeyMove> m = MoveOf(key);
@@ -186,6 +199,7 @@ int HandleKey(std::uint8_t key) {
 
 int RunDualScreen(const DualLayout& dual) {
   layout = &dual;
+  mode_key_held = false;
   return kit::RunScreenLoop({
       .draw = Draw,
       .ticks = kit::kTick200ms,
@@ -198,6 +212,7 @@ int RunDualScreen(const DualLayout& dual) {
 void ResetDualScreen() {
   shown = Shown{};
   layout = nullptr;
+  mode_key_held = false;
 }
 
 }  // namespace solvane

@@ -67,6 +67,12 @@ void DrawFloor(int x) {
   for (int i = 0; i < 3; ++i) LcdHLine(U16(x + 4 * i), U16(157 + 2 * i), U16(136 - 8 * i), kShades[i]);
 }
 
+// Drawn with every refresh as well: the slider's knob may have stood over it.
+void DrawThermometer() {
+  GuiDrawGrayImage(304, 20, SolvaneThermometerCap, 0xA208, palette::kBlack, 0);
+  GuiDrawColorImage(304, 58, SolvaneThermometerScale);
+}
+
 void DrawSetPoint() {
   char text[16];
   std::snprintf(text, sizeof text, "%3dC", DeviceStatus.solvane.iron_set.load());
@@ -91,8 +97,7 @@ void Draw() {
   GuiDrawGrayImage(192, 57, SolvaneHeatGlyph, palette::kWhite, palette::kBlack, 0);
   GuiDrawGrayImage(36, 82, SolvaneHeaterWaves, palette::kRed, palette::kBlack, 0);
   GuiDrawGrayImage(176, 82, SolvaneHeaterCoil, palette::kWhite, palette::kBlack, 0);
-  GuiDrawGrayImage(304, 20, SolvaneThermometerCap, 0xA208, palette::kBlack, 0);
-  GuiDrawColorImage(304, 58, SolvaneThermometerScale);
+  DrawThermometer();
   LcdFillRect(0, 222, 320, 16, 0x02F0);
   DrawFooterHints(222, 0x02F0);
   DrawCone(20, 160, 320);
@@ -147,6 +152,7 @@ void Refresh(kit::Ticks taken) {
     DrawPowerBar(lit_rows);
     shown.bar_rows = lit_rows;
   }
+  DrawThermometer();
 }
 
 }  // namespace

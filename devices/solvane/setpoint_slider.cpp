@@ -25,21 +25,27 @@ constexpr int kKnobWidth = 56;
 constexpr int kKnobClearHeight = 32;
 constexpr int kLeftLabelCovered = 33;    // positions below cover the left label
 constexpr int kRightLabelCovered = 196;  // positions above cover the right one
+constexpr int kLabelWidth = 4 * 8;      // "%3d^" in the 8 x 16 font
+constexpr int kLabelHeight = 16;
 
 constexpr TextLook kLabelLook{kFont8x16, 5, palette::kLightGrey, palette::kBlack};
 constexpr TextLook kKnobLook{kFont10x20, 12, palette::kWhite, 0x4228};
 
+// A label the knob covers is erased whole: the knob hides only part of it.
+void DrawLimitLabel(int x, int y, bool covered, int temperature) {
+  if (covered) {
+    LcdFillRect(U16(x), U16(y), kLabelWidth, kLabelHeight, kLabelLook.back);
+    return;
+  }
+  char text[16];
+  std::snprintf(text, sizeof text, "%3d^", temperature);
+  DrawText(x, y, kLabelLook, text);
+}
+
 void DrawLimitLabels(const SliderPlace& place, int position) {
   const SolvaneSettings& s = DeviceStatus.solvane;
-  char text[16];
-  if (position >= kLeftLabelCovered) {
-    std::snprintf(text, sizeof text, "%3d^", s.min_temp.load());
-    DrawText(place.left_label_x, place.label_y, kLabelLook, text);
-  }
-  if (position <= kRightLabelCovered) {
-    std::snprintf(text, sizeof text, "%3d^", s.max_temp.load());
-    DrawText(place.right_label_x, place.label_y, kLabelLook, text);
-  }
+  DrawLimitLabel(place.left_label_x, place.label_y, position < kLeftLabelCovered, s.min_temp);
+  DrawLimitLabel(place.right_label_x, place.label_y, position > kRightLabelCovered, s.max_temp);
 }
 
 }  // namespace

@@ -242,9 +242,10 @@ TEST_F(PageTest, CliporaKeysPostTheirCodesLikeFunctionKeys) {
   EXPECT_TRUE(host_.messages().empty());
 }
 
-// The long press of the first key opens the menu that its click leaves: a
-// press that has given its hold code gives no click as well.
-TEST_F(PageTest, CliporaHoldGivesHoldCodesWithoutTheClick) {
+// The long press of the first key opens the menu that its click, or a
+// second hold code, leaves: a press gives one hold code, however long it is
+// held, and no click after it.
+TEST_F(PageTest, CliporaHoldGivesOneHoldCodeWithoutTheClick) {
   struct Case {
     int control;
     std::uint8_t hold;
@@ -252,9 +253,10 @@ TEST_F(PageTest, CliporaHoldGivesHoldCodesWithoutTheClick) {
   for (const Case& c : {Case{1055, 2}, Case{1056, 5}, Case{1057, 8}}) {
     Show(PlainPage(clipora::kInstrument), 240, 320);
     QTest::mousePress(Key(c.control), Qt::LeftButton);
-    ASSERT_EVENTUALLY(KeyQueue.Waiting() == 2);
+    ASSERT_EVENTUALLY(KeyQueue.Waiting() == 1);
+    if (c.control == 1055) QTest::qWait(1100);  // two more hold periods: no repeat
     QTest::mouseRelease(Key(c.control), Qt::LeftButton);
-    EXPECT_EQ(DrainQueue(), (std::vector<std::uint8_t>{c.hold, c.hold})) << c.control;
+    EXPECT_EQ(DrainQueue(), (std::vector<std::uint8_t>{c.hold})) << c.control;
     QTest::mouseClick(Key(c.control), Qt::LeftButton);
     EXPECT_EQ(DrainQueue(), (std::vector<std::uint8_t>{static_cast<std::uint8_t>(c.hold - 1)}))
         << "the next short press clicks again";

@@ -70,6 +70,22 @@ TEST_F(MainScreens, TurningTheHeaterRedrawsItsSetPointAndTouchesIt) {
   }
 }
 
+TEST_F(MainScreens, ThePowerTextStaysWholeAfterAnyAirChangeOnTheSimpleScreen) {
+  Start(kSimple);
+  Tick(kit::kTick100ms);
+  // The power text beside the air box, as drawn with the frame.
+  std::vector<SurfacePixel> before;
+  for (int y = 246; y < 270; ++y)
+    for (int x = 4; x < 64; ++x) before.push_back(At(x, y));
+  for (std::uint8_t key : {KEY_KNOB2_RIGHT, KEY_KNOB2_RIGHT, KEY_KNOB2_RIGHT, KEY_KNOB2_LEFT}) {
+    Press(key);
+    std::vector<SurfacePixel> after;
+    for (int y = 246; y < 270; ++y)
+      for (int x = 4; x < 64; ++x) after.push_back(At(x, y));
+    EXPECT_EQ(after, before) << "after key " << int{key};
+  }
+}
+
 TEST_F(MainScreens, AnUnshowableSetPointClearsItsField) {
   // "---" has no glyphs in the number fonts: without the clearing the last
   // set point would stay on screen.

@@ -4,6 +4,8 @@
 #include "calidor_task_fixture.h"
 #include "devices/calidor/factory_adjust.h"
 #include "runtime/key_codes.h"
+#include "support/records_reset.h"
+#include "tools/render/device_render.h"
 
 namespace {
 
@@ -32,6 +34,52 @@ TEST_F(PowerOff, ShowsTheHotAirEveryHalfSecond) {
   SimReadings.air_temp = 60;
   Tick(kit::kTick500ms);
   EXPECT_NE(Area(80, 140, 160, 45), hot);
+}
+
+// The page asks for a service screen with the request and the codes 33,
+// 32, 32; over the factory screen none of them applies.
+TEST_F(PowerOff, AskedForOverTheFactoryScreenItIsDroppedNotKeptForLater) {
+  Start(4);
+  Station().service_screen = 3;
+  PressAll({kPowerBack, kToScreen, kToScreen});
+  EXPECT_TRUE(AreaIs(0, 0, 4, 4, 0x0000)) << "still the factory screen";
+  Press(KEY_FUN4);  // the factory screen leaves for the menu
+  ASSERT_TRUE(AreaIs(0, 0, 4, 28, 0xFFFF)) << "the menu";
+  Press(KEY_FUN1);  // and the menu for the screen it shows
+  EXPECT_NE(DeviceStatus.screen_index, 3);
+  EXPECT_FALSE(AreaHas(80, 30, 320, 24, 0x051D)) << "no power-off banner";
+}
+
+TEST(PowerOffTitle, SitsInsideItsBannerInBothLanguages) {
+  for (int language : {0, 1}) {
+    ResetRecords(CalidorProfile());
+    RgbImage picture;
+    std::string error;
+    ASSERT_TRUE(RenderInstrument(calidor::kInstrument,
+                                 {.device = "calidor", .screen = 3, .keys = {}, .turns = 1, .language = language}, picture, error))
+        << error;
+    auto pixel = [&](int x, int y) {
+      const std::uint8_t* p = &picture.rgb[(static_cast<std::size_t>(y) * picture.width + x) * 3];
+      return (p[0] << 16) | (p[1] << 8) | p[2];
+    };
+    const int black = pixel(0, 0);  // the screen, and the title's ink
+    // Right of the banner's end the screen stays black.
+    for (int y = 20; y < 64; ++y)
+      for (int x = 400; x < 480; ++x) ASSERT_EQ(pixel(x, y), black) << "language " << language << " at " << x << "," << y;
+    // The title is centred between the emblem and the banner's end: as much
+    // paper left of its ink as right of it, within what the glyphs leave
+    // blank in their cells (the Chinese title ends in three narrow dots).
+    int first = 480;
+    int last = -1;
+    for (int y = 30; y < 54; ++y)
+      for (int x = 146; x < 396; ++x)
+        if (pixel(x, y) == black) {
+          first = std::min(first, x);
+          last = std::max(last, x);
+        }
+    ASSERT_LE(first, last) << "language " << language << ": the title's ink";
+    EXPECT_LE(std::abs((first - 146) - (396 - last)), 18) << "language " << language;
+  }
 }
 
 class FactoryAdjust : public CalidorTask {

@@ -5,6 +5,7 @@
 #include "calidor_task_fixture.h"
 #include "devices/calidor/screen_state.h"
 #include "runtime/key_codes.h"
+#include "support/contrast.h"
 
 namespace {
 
@@ -18,6 +19,32 @@ class SettingsMenu : public CalidorTask {
   }
   bool Selected(int row) const { return AreaHas(40, 48 + 32 * row, 60, 16, 0x07FF); }
 };
+
+TEST_F(SettingsMenu, BothLanguageNamesAreReadableOnTheSelectedRowAndOffIt) {
+  for (bool toggled : {false, true}) {
+    Stop();
+    MenuCursor.row = 0;
+    OpenMenu();
+    ASSERT_TRUE(Selected(0)) << "the language row";
+    const std::uint16_t language = DeviceStatus.language;
+    if (toggled) Press(KEY_KNOB2_RIGHT);  // the other language, the whole menu drawn again
+    ASSERT_EQ(DeviceStatus.language != language, toggled);
+    for (int row : {0, 1}) {
+      if (row == 1) {
+        Press(KEY_FUN2);  // the language row now stands on white
+        ASSERT_TRUE(Selected(1));
+      }
+      const SurfacePixel paper = At(296, 48);
+      for (int y = 48; y < 64; ++y) {
+        for (int x = 300; x < 440; ++x) {
+          if (At(x, y) == paper) continue;
+          ASSERT_GE(ContrastRatio(At(x, y), paper), 4.5)
+              << "language " << DeviceStatus.language << " row " << row << " at " << x << "," << y;
+        }
+      }
+    }
+  }
+}
 
 TEST_F(SettingsMenu, ItemBouncesBetweenTheFirstAndTheGuiRowSilently) {
   OpenMenu();
@@ -103,7 +130,7 @@ TEST_F(SettingsMenu, LanguageTogglesAndRedrawsTheWholeMenu) {
   EXPECT_EQ(DeviceStatus.language, 0);
   EXPECT_NE(Area(50, 6, 100, 16), title);
   EXPECT_TRUE(AreaHas(300, 48, 56, 16, 0x001F)) << "English in use, in blue, on the left";
-  EXPECT_TRUE(AreaHas(376, 48, 64, 16, 0x8410));
+  EXPECT_TRUE(AreaHas(376, 48, 64, 16, 0x528A)) << "Chinese not in use, in dark grey";
   Press(KEY_KNOB2_RIGHT);
   EXPECT_EQ(DeviceStatus.language, 1);
   EXPECT_EQ(Area(50, 6, 100, 16), title);

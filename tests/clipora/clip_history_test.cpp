@@ -1,5 +1,6 @@
-// The main output's history rings, which the Standard screen and the 100 ms
-// tick both write.
+// The Standard screen's own sample ring: one writer, 256 slots,
+// so its curves are a continuous line; the main output's rings stay the
+// 100 ms tick's.
 #include "devices/clipora/history.h"
 
 #include <gtest/gtest.h>
@@ -11,76 +12,92 @@
 namespace {
 
 using clipora::AppendClipSample;
+using clipora::ClipHistoryPosition;
 using clipora::LastSamples;
 
 class ClipHistory : public ::testing::Test {
  protected:
-  void SetUp() override { ResetRecords(CliporaProfile()); }
-  SimReadingsRecord& s = SimReadings;
+  void SetUp() override {
+    ResetRecords(CliporaProfile());
+    clipora::ResetClipHistory();
+  }
 };
 
-TEST_F(ClipHistory, BothWritersWriteTheSlotThenAdvanceAroundTheWholeRing) {
-  s.main_history_pos = 254;
-  AppendClipSample(4000, 10);
-  EXPECT_EQ(s.main_v_history[254], 4000);
-  EXPECT_EQ(s.main_i_history[254], 10);
-  s.wave_angle = 0;
-  SimTick(100);  // 15000 mV and 3000 mA at 0 degrees
-  EXPECT_EQ(s.main_v_history[255], 15000);
-  EXPECT_EQ(s.main_i_history[255], 3000);
-  AppendClipSample(4000, 20);
-  EXPECT_EQ(s.main_v_history[256], 4000) << "past 255: the ring has 512 slots";
-  EXPECT_EQ(s.main_history_pos, 257);
-
-  s.main_history_pos = 511;
-  AppendClipSample(4000, 30);
-  EXPECT_EQ(s.main_i_history[511], 30);
-  EXPECT_EQ(s.main_history_pos, 0);
-  SimTick(100);
-  EXPECT_EQ(s.main_history_pos, 1);
-}
-
-TEST_F(ClipHistory, APositionOffTheRingIsMaskedByBothWriters) {
-  s.main_history_pos = 700;  // 700 & 511 = 188
-  s.wave_angle = 0;
-  SimTick(100);
-  EXPECT_EQ(s.main_v_history[188], 15000);
-  EXPECT_EQ(s.main_i_history[188], 3000);
-  EXPECT_EQ(s.main_history_pos, 189);
-  s.main_history_pos = 65535;  // slot 511
-  AppendClipSample(4000, 40);
-  EXPECT_EQ(s.main_i_history[511], 40);
-  EXPECT_EQ(s.main_history_pos, 0);
+TEST_F(ClipHistory, ThePositionAdvancesModulo256) {
+  for (int i = 0; i < 255; ++i) AppendClipSample(4000, static_cast<std::uint16_t>(i));
+  EXPECT_EQ(ClipHistoryPosition(), 255);
+  AppendClipSample(4000, 255);
+  EXPECT_EQ(ClipHistoryPosition(), 0) << "slot 255 is the last";
+  AppendClipSample(4000, 256);
+  EXPECT_EQ(ClipHistoryPosition(), 1);
+  EXPECT_EQ(LastSamples().milliamps[0], 256);
+  EXPECT_EQ(LastSamples().milliamps[1], 255);
 }
 
 TEST_F(ClipHistory, TheLastHundredAreReadNewestFirstAcrossTheRingsStart) {
-  for (int i = 0; i < kMainHistoryLength; ++i) {
-    s.main_v_history[i] = static_cast<std::uint16_t>(i);
-    s.main_i_history[i] = static_cast<std::uint16_t>(1000 + i);
-  }
-  s.main_history_pos = 3;
+  for (int i = 0; i < 256 + 3; ++i) AppendClipSample(static_cast<std::uint16_t>(i), static_cast<std::uint16_t>(1000 + i));
+  ASSERT_EQ(ClipHistoryPosition(), 3);
   const clipora::RecentSamples last = LastSamples();
-  EXPECT_EQ(last.millivolts[0], 2);
-  EXPECT_EQ(last.millivolts[2], 0);
-  EXPECT_EQ(last.millivolts[3], 511) << "no underflow below slot 0";
-  EXPECT_EQ(last.millivolts[99], 415);
-  EXPECT_EQ(last.milliamps[99], 1415);
-  s.main_history_pos = 0;
-  EXPECT_EQ(LastSamples().millivolts[0], 511);
+  EXPECT_EQ(last.millivolts[0], 258);
+  EXPECT_EQ(last.millivolts[2], 256);
+  EXPECT_EQ(last.millivolts[3], 255) << "no underflow below slot 0";
+  EXPECT_EQ(last.millivolts[99], 159);
+  EXPECT_EQ(last.milliamps[99], 1159);
+}
+
+TEST_F(ClipHistory, TheTickNoLongerWritesTheClipsRing) {
+  AppendClipSample(4000, 10);
+  SimTick(100);
+  SimTick(100);
+  EXPECT_EQ(ClipHistoryPosition(), 1);
+  EXPECT_EQ(LastSamples().milliamps[0], 10);
 }
 
 class ClipHistoryOnScreen : public ClipTask {};
 
-TEST_F(ClipHistoryOnScreen, TheScreensAndTheTicksSamplesInterleave) {
+TEST_F(ClipHistoryOnScreen, TheCurveIsTheSweepAloneWhateverTheTicksWrite) {
   Start(0);
-  const int pos = SimReadings.main_history_pos;
-  SimTick(100);
-  Step();
-  SimTick(100);
-  EXPECT_EQ(SimReadings.main_history_pos, (pos + 3) & 511);
-  EXPECT_GE(SimReadings.main_v_history[pos & 511], 5000) << "a tick's sample";
-  EXPECT_EQ(SimReadings.main_v_history[(pos + 1) & 511], 4000) << "the screen's sample";
-  EXPECT_GE(SimReadings.main_v_history[(pos + 2) & 511], 5000);
+  const int main_pos = SimReadings.main_history_pos;
+  for (int i = 0; i < 30; ++i) {
+    SimTick(100);  // the simulation's own samples into the main rings
+    Tick(kit::kTick100ms);
+  }
+  EXPECT_EQ(SimReadings.main_history_pos, (main_pos + 30) % kMainHistoryLength) << "the tick is the only writer";
+  const clipora::RecentSamples last = LastSamples();
+  for (int i = 0; i + 1 < 30; ++i) {
+    EXPECT_EQ(last.millivolts[static_cast<std::size_t>(i)], 4000);
+    EXPECT_EQ(last.milliamps[static_cast<std::size_t>(i)], last.milliamps[static_cast<std::size_t>(i + 1)] + 10)
+        << "sample " << i << ": one step of the sweep, no comb";
+  }
+}
+
+TEST_F(ClipHistoryOnScreen, TheCurveIsAContinuousLineOnTheScreen) {
+  Start(0);
+  for (int i = 0; i < 60; ++i) {
+    SimTick(100);
+    Tick(kit::kTick100ms);
+  }
+  // The current curve (0x001F) at the newest columns rises steadily: in each
+  // column its topmost pixel is no lower than in the column to its left.
+  auto top = [&](int x) {
+    for (int y = 203; y <= 303; ++y)
+      if (Is(x, y, 0x001F)) return y;
+    return 999;
+  };
+  for (int x = 180; x < 212; x += 2) EXPECT_LE(top(x + 2), top(x)) << "column " << x;
+}
+
+TEST_F(ClipHistoryOnScreen, TheFirstFrameShowsTheReadings) {
+  Start(0);
+  auto lit = [&](int x0, int y0, int w, int h) {
+    int n = 0;
+    for (int y = y0; y < y0 + h; ++y)
+      for (int x = x0; x < x0 + w; ++x) n += !Is(x, y, 0x0000);
+    return n;
+  };
+  EXPECT_GT(lit(132, 166, 100, 30), 200) << "the current figures";
+  EXPECT_GT(lit(2, 166, 100, 30), 200) << "the voltage figures";
+  EXPECT_GT(lit(4, 24, 24, 16), 20) << "the temperature";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "clip_task_fixture.h"
+#include "devices/clipora/curves.h"
 #include "devices/clipora/half_meter_geometry.h"
 #include "devices/clipora/round_meter.h"
 #include "devices/clipora/round_meter_geometry.h"
@@ -18,6 +19,27 @@ namespace {
 using clipora::HalfMeterPositionOf;
 using clipora::Quadrant;
 using clipora::RoundMeterPositionOf;
+
+// 2 x mA / d rows above the grid's foot at 303, d being 50, 20, 10 and 5
+// for the four ranges, and never above the grid's top.
+TEST(CurveMapping, CurrentRowsForEachRange) {
+  struct Case {
+    std::uint8_t scale;
+    std::uint16_t milliamps;
+    int y;
+  };
+  const Case cases[] = {
+      {0, 0, 303},   {0, 1250, 253}, {0, 2500, 203}, {0, 4000, 203},  // range 0: 2.5 A at the top
+      {1, 500, 253}, {1, 1000, 203}, {1, 1280, 203}, {1, 19, 302},    // range 1: 1.0 A
+      {2, 250, 253}, {2, 500, 203},  {2, 640, 203},  {2, 9, 302},     // range 2: 500 mA
+      {3, 125, 253}, {3, 250, 203},  {3, 5, 301},                     // range 3: 250 mA
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(clipora::CurrentCurveY(c.milliamps, c.scale), c.y) << int{c.scale} << " " << c.milliamps;
+  }
+  EXPECT_EQ(clipora::VoltageCurveY(4000), 223);
+  EXPECT_EQ(clipora::VoltageCurveY(9000), 203);
+}
 
 TEST(HalfMeterNeedle, EntryAndHalfForEachRange) {
   struct Case {

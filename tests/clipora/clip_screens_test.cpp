@@ -100,6 +100,22 @@ TEST_F(ClipScreens, StandardSweepsTheCurrentAndWrapsPastFullScale) {
   EXPECT_EQ(SimReadings.clipora.clip_temp, 26);
 }
 
+TEST_F(ClipScreens, SimpleScreenCentresTheOneInItsCell) {
+  Start(1);
+  // "4.321V" from x 40: 4, point, 3, 2, then the 1 in the cell from 140.
+  int first = 999;
+  int last = -1;
+  for (int y = 100; y < 130; ++y) {
+    for (int x = 140; x < 168; ++x) {
+      if (Is(x, y, 0x0000)) continue;
+      first = std::min(first, x);
+      last = std::max(last, x);
+    }
+  }
+  ASSERT_LE(first, last) << "the 1 is drawn";
+  EXPECT_LE(std::abs((first - 140) - (167 - last)), 2) << "ink from " << first << " to " << last;
+}
+
 TEST_F(ClipScreens, DigitScreensStoreRandomReadings) {
   ScriptedRandom random({12345, 6789});
   InstallRandom(&random);

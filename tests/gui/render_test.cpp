@@ -4,9 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "runtime/rgb565.h"
 #include "tools/render/device_render.h"
 #include "tools/render/png_writer.h"
 #include "tools/render/render_options.h"
+#include "tools/render/sheet.h"
 
 namespace {
 
@@ -79,6 +81,12 @@ TEST(RenderOptions, CommandLines) {
       {{"r", "voltaro", "--turns", "-1", "--out", "v.png"}, false},
       {{"r", "voltaro", "--colour", "red", "--out", "v.png"}, false},
       {{"r"}, false},
+      {{"r", "clipora", "--language", "zh", "--clock", "23:59:58", "--out", "c.png"}, true},
+      {{"r", "clipora", "--language", "de", "--out", "c.png"}, false},
+      {{"r", "clipora", "--clock", "24:00:00", "--out", "c.png"}, false},
+      {{"r", "clipora", "--clock", "1:2:3", "--out", "c.png"}, false},
+      {{"r", "clipora", "--sheet", "--out", "c.png"}, true},
+      {{"r", "gallery", "--sheet", "--out", "c.png"}, false},
   };
   for (const Case& c : cases) {
     std::string error;
@@ -98,6 +106,92 @@ TEST(RenderOptions, CommandLines) {
   EXPECT_EQ(options->turns, 5);
   EXPECT_EQ(options->zoom, 3);
   EXPECT_EQ(options->out, "v.png");
+  EXPECT_EQ(options->language, -1);
+  EXPECT_FALSE(options->sheet);
+
+  const char* more[] = {"r", "clipora", "--language", "en", "--clock", "01:02:03", "--sheet", "--out", "c.png"};
+  const auto other = ParseRenderOptions(9, more, error);
+  ASSERT_TRUE(other) << error;
+  EXPECT_EQ(other->language, 0);
+  EXPECT_EQ(other->clock_seconds, 3723);
+  EXPECT_TRUE(other->sheet);
+  EXPECT_TRUE(other->clock_runs) << "the command's clock runs with the turns";
+}
+
+// Pixels of the picture that show the given RGB565 colour.
+int CountColour(const RgbImage& picture, std::uint16_t rgb565) {
+  const SurfacePixel rgb = Rgb565ToSurface(rgb565);
+  const auto r = static_cast<std::uint8_t>(rgb >> 16);
+  const auto g = static_cast<std::uint8_t>(rgb >> 8);
+  const auto b = static_cast<std::uint8_t>(rgb);
+  int n = 0;
+  for (std::size_t i = 0; i < picture.rgb.size(); i += 3)
+    n += picture.rgb[i] == r && picture.rgb[i + 1] == g && picture.rgb[i + 2] == b;
+  return n;
+}
+
+TEST(DeviceRender, TheLanguageIsSetAfterTheStartValues) {
+  // The Clipora starts in Chinese; its Simple screen's title is English text
+  // when asked for.
+  DeviceRenderRequest request;
+  request.device = "clipora";
+  request.screen = 1;
+  request.turns = 2;
+  RgbImage chinese;
+  RgbImage english;
+  std::string error;
+  ASSERT_TRUE(RenderDevice(request, chinese, error)) << error;
+  request.language = 0;
+  ASSERT_TRUE(RenderDevice(request, english, error)) << error;
+  EXPECT_NE(chinese.rgb, english.rgb);
+  request.language = 1;
+  RgbImage asked_chinese;
+  ASSERT_TRUE(RenderDevice(request, asked_chinese, error)) << error;
+  EXPECT_EQ(chinese.rgb, asked_chinese.rgb);
+}
+
+TEST(DeviceRender, TheClockAdvancesWithTheTurns) {
+  // The Clipora's Standard screen shows hours and minutes: 12:59:58 becomes
+  // 13:00 after three seconds, ten turns each.
+  DeviceRenderRequest request;
+  request.device = "clipora";
+  request.screen = 0;
+  request.clock_seconds = 12 * 3600 + 59 * 60 + 58;
+  request.clock_runs = true;
+  request.turns = 2;
+  RgbImage before;
+  RgbImage after;
+  RgbImage thirteen;
+  std::string error;
+  ASSERT_TRUE(RenderDevice(request, before, error)) << error;
+  request.turns = 31;
+  ASSERT_TRUE(RenderDevice(request, after, error)) << error;
+  request.clock_seconds = 13 * 3600 + 1;
+  request.turns = 1;
+  ASSERT_TRUE(RenderDevice(request, thirteen, error)) << error;
+  auto clock_area = [](const RgbImage& p) {
+    std::vector<std::uint8_t> area;
+    for (int y = 4; y < 20; ++y)
+      for (int x = 170; x < 210; ++x)
+        for (int c = 0; c < 3; ++c) area.push_back(p.rgb[(static_cast<std::size_t>(y) * p.width + x) * 3 + c]);
+    return area;
+  };
+  EXPECT_NE(clock_area(before), clock_area(after));
+  EXPECT_EQ(clock_area(after), clock_area(thirteen)) << "13:00 either way";
+}
+
+TEST(DeviceRender, TheSheetHoldsEveryScreenAndTheMenuInBothLanguages) {
+  RenderOptions options;
+  options.device = "clipora";
+  RgbImage sheet;
+  std::string error;
+  ASSERT_TRUE(RenderSheet(options, sheet, error)) << error;
+  // Three screens and the menu, 240 x 320 each with labels, in two rows.
+  EXPECT_EQ(sheet.width, 8 + 4 * (240 + 8));
+  EXPECT_EQ(sheet.height, 8 + 2 * (20 + 320 + 8));
+  EXPECT_GT(CountColour(sheet, 0x4A49), 2 * 200) << "the menu's title bar in both rows";
+  options.device = "toaster";
+  EXPECT_FALSE(RenderSheet(options, sheet, error));
 }
 
 TEST(DeviceRender, UnknownDeviceFailsNamingTheKnownOnes) {

@@ -194,11 +194,23 @@ TEST_F(DeviceTaskTest, HeadlessTaskDrawsAndStops) {
 TEST(DeviceBeepTest, ToneThenLongerSilenceCountTimes) {
   RecordingBeeper beeper;
   InstallBeeper(&beeper);
+  DeviceStatus.beep_on = 1;
   DeviceBeep(100, 100, 2);
   DeviceBeep(50, 0, 0);
   DeviceBeep(50, 0, -3);
   InstallBeeper(nullptr);
   const std::vector<RecordingBeeper::Call> want = {{1500, 100}, {0, 200}, {1500, 100}, {0, 200}};
+  EXPECT_EQ(beeper.calls, want);
+}
+
+TEST(DeviceBeepTest, MutedItIsSilentForAsLong) {
+  RecordingBeeper beeper;
+  InstallBeeper(&beeper);
+  DeviceStatus.beep_on = 0;
+  DeviceBeep(100, 100, 2);
+  DeviceStatus.beep_on = 1;
+  InstallBeeper(nullptr);
+  const std::vector<RecordingBeeper::Call> want = {{0, 100}, {0, 200}, {0, 100}, {0, 200}};
   EXPECT_EQ(beeper.calls, want);
 }
 

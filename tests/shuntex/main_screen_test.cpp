@@ -97,6 +97,7 @@ TEST_F(MainScreen, LimitsMessagesAndBeeps) {
     SCOPED_TRACE(c.name);
     Stop();
     ResetRecords(ShuntexProfile());  // no message left blinking from the case before
+    DeviceStatus.beep_on = 1;
     Start();
     DeviceStatus.language = 0;
     Set(c.millivolts, c.milliamps, c.edit_current);
@@ -263,7 +264,7 @@ TEST_F(MainScreen, StatusIconCyclesOnTheHalfSecond) {
   EXPECT_FALSE(AreaHas(2, 4, 16, 16, 0x0000)) << "on the header";
 }
 
-TEST_F(MainScreen, SpeakerIsCrossedWhileMutedAndClockOnTheSecond) {
+TEST_F(MainScreen, SpeakerIsCrossedWhileMutedAndClockWithTheFrame) {
   DeviceStatus.beep_on = 1;
   Start();
   EXPECT_TRUE(AreaHas(300, 4, 16, 16, FullTint(255, 0xF91F)));
@@ -273,9 +274,11 @@ TEST_F(MainScreen, SpeakerIsCrossedWhileMutedAndClockOnTheSecond) {
   Start();
   EXPECT_TRUE(AreaHas(300, 5, 16, 15, 0xC000));
 
-  EXPECT_FALSE(AreaHas(2, 220, 64, 16, 0x001F));
+  EXPECT_TRUE(AreaHas(2, 220, 64, 16, 0x001F)) << "with the frame";
+  const auto clock = Area(2, 220, 64, 16);
   Tick(kit::kTickSecond);
-  EXPECT_TRUE(AreaHas(2, 220, 64, 16, 0x001F));
+  EXPECT_TRUE(AreaHas(2, 220, 64, 16, 0x001F)) << "and on the second";
+  EXPECT_EQ(Area(2, 220, 64, 16), clock) << "the same time";
 }
 
 TEST_F(MainScreen, LongPressBeepsAndOpensTheMenu) {

@@ -97,6 +97,7 @@ TEST_F(SettingsMenu, BrightnessStaysWithinItsRange) {
 }
 
 TEST_F(SettingsMenu, BeepRowTogglesAndSoundsWhenTurnedOn) {
+  DeviceStatus.beep_on = 0;
   OpenMenu();
   DeviceStatus.language = 0;
   SelectRow(2);
@@ -137,11 +138,21 @@ TEST_F(SettingsMenu, ReturnRowAndLongPressGoBackToTheMainScreen) {
   EXPECT_EQ(TakeBeeps(), (std::vector<Beep>{{200, 100}, {200, 100}, {200, 100}}));
 }
 
-TEST_F(SettingsMenu, ClockOnTheSecond) {
+// The clock comes with every whole drawing, not up to a second later: on
+// the menu's first frame, after the language row drew the menu again, and
+// on the main screen's first frame after the menu.
+TEST_F(SettingsMenu, TheClockIsDrawnWithTheFrame) {
   OpenMenu();
-  EXPECT_FALSE(AreaHas(240, 7, 64, 16, 0x0000));
+  EXPECT_TRUE(AreaHas(240, 7, 64, 16, 0x0000)) << "on entry";
+  const auto clock = Area(240, 7, 64, 16);
+  Press(KEY_FUN3);  // the language row: the whole menu again
+  EXPECT_EQ(Area(240, 7, 64, 16), clock) << "after the language changed";
   Tick(kit::kTickSecond);
-  EXPECT_TRUE(AreaHas(240, 7, 64, 16, 0x0000));
+  EXPECT_TRUE(AreaHas(240, 7, 64, 16, 0x0000)) << "and on the second";
+  SelectRow(5);
+  Press(KEY_FUN3);  // back to the main screen
+  ASSERT_FALSE(MenuShown());
+  EXPECT_TRUE(AreaHas(2, 220, 64, 16, 0x001F)) << "the main screen's clock at once";
 }
 
 // One long press of the knob queues hold codes every 500 ms and a click on

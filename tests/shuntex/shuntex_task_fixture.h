@@ -33,6 +33,12 @@ class ShuntexTask : public DeviceTaskFixture {
  protected:
   ShuntexTask() : DeviceTaskFixture(ShuntexProfile) {}
 
+  // The speaker on, as the beeps these tests listen for are heard only then.
+  void SetUp() override {
+    DeviceTaskFixture::SetUp();
+    DeviceStatus.beep_on = 1;
+  }
+
   // Several codes waiting at once, as a fast turn leaves them, then one turn.
   void QueueThenStep(const std::vector<std::uint8_t>& keys) {
     for (std::uint8_t key : keys) KeyQueuePush(key);

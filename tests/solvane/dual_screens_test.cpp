@@ -4,6 +4,7 @@
 #include "gui/tint.h"
 #include "runtime/key_codes.h"
 #include "station_fixture.h"
+#include "support/contrast.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ TEST_F(DualScreens, PresetModeWalksTheMemories) {
     EXPECT_EQ(settings().preset_index_2, 0);
     EXPECT_EQ(settings().iron_set_2, 200);
     EXPECT_EQ(ShortBeeps(), screen == kArcMeter ? 1 : 0);
-    Press(KEY_FUN2_LONG);
+    PressAll({KEY_FUN2_LONG, KEY_FUN2});  // held: one switch
     EXPECT_EQ(settings().preset_mode, 0);
     Press(KEY_FUN3);
     EXPECT_EQ(settings().iron_set, 401) << "degrees again";
@@ -72,6 +73,59 @@ TEST_F(DualScreens, ActiveMemoryIsUnderlinedAndTheMarkerFollowsTheMode) {
   EXPECT_FALSE(Is(24 + 10, 212, 0x8400));
   EXPECT_TRUE(AreaHas(2, 201, 16, 16, FullTint(255, 0xFFFF))) << "marker beside the memories";
   EXPECT_FALSE(AreaHas(2, 181, 16, 16, FullTint(255, 0xFFFF)));
+}
+
+// A press of key 2 held past its first hold code gives hold codes every
+// 500 ms and its click on release: one press, one switch.
+TEST_F(DualScreens, AHeldKeyTwoSwitchesThePresetModeOnce) {
+  struct Case {
+    std::vector<std::uint8_t> press;
+    const char* what;
+  };
+  const Case cases[] = {
+      {{KEY_FUN2}, "a click"},
+      {{KEY_FUN2_LONG, KEY_FUN2}, "held 0.5 to 1 s"},
+      {{KEY_FUN2_LONG, KEY_FUN2_LONG, KEY_FUN2_LONG, KEY_FUN2}, "held 1.5 to 2 s"},
+  };
+  for (StationScreen screen : {kArcMeter, kDigital}) {
+    for (const Case& c : cases) {
+      Start(screen);
+      ASSERT_EQ(settings().preset_mode, 0);
+      PressAll(c.press);
+      EXPECT_EQ(settings().preset_mode, 1) << c.what << " on screen " << screen;
+      PressAll(c.press);
+      EXPECT_EQ(settings().preset_mode, 0) << c.what << " again, on screen " << screen;
+      Press(KEY_FUN2);
+      EXPECT_EQ(settings().preset_mode, 1) << "a click after " << c.what;
+    }
+  }
+}
+
+TEST_F(DualScreens, MutedALimitIsRefusedInSilence) {
+  Start(kArcMeter);
+  settings().iron_set = settings().max_temp.load();
+  Press(KEY_FUN3);
+  EXPECT_EQ(ShortBeeps(), 1) << "heard while the speaker is on";
+  DeviceStatus.beep_on = 0;
+  Press(KEY_FUN3);
+  EXPECT_EQ(settings().iron_set, settings().max_temp);
+  EXPECT_EQ(ShortBeeps(), 0) << "muted";
+}
+
+TEST_F(DualScreens, DigitalChannelNamesAreReadableOnBlack) {
+  Start(kDigital);
+  const SurfacePixel black = At(0, 60);
+  int ink = 0;
+  for (int x0 : {2, 254}) {
+    for (int y = 28; y < 52; ++y) {
+      for (int x = x0; x < x0 + 64; ++x) {
+        if (At(x, y) == black) continue;
+        ++ink;
+        ASSERT_GE(ContrastRatio(At(x, y), black), 4.5) << x << "," << y;
+      }
+    }
+  }
+  EXPECT_GT(ink, 100) << "both names are drawn";
 }
 
 TEST_F(DualScreens, PresetIndexOutsideTheMemoriesIsStoredAsTheFirst) {

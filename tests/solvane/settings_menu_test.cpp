@@ -162,6 +162,7 @@ TEST_F(SettingsMenu, ValuesOutOfRangeAreShownAndStoredNormalised) {
 }
 
 TEST_F(SettingsMenu, SoundRowTogglesTheBuzzer) {
+  DeviceStatus.beep_on = 0;
   OpenMenu();
   GoToRow(kRowSound);
   ASSERT_EQ(DeviceStatus.beep_on, 0);
@@ -196,7 +197,7 @@ TEST_F(SettingsMenu, EveryScreenCanBeChosen) {
       {kSimple, [](const StationTask& t) { return t.Is(1, 28, 0xC618) && t.Is(1, 230, 0x4A69); }},
       {kAnalogWave, [](const StationTask& t) { return t.Is(1, 28, 0xC618) && t.Is(1, 230, 0x0000); }},
       {kArcMeter, [](const StationTask& t) { return t.AreaHas(48, 62, 64, 24, 0x051F); }},
-      {kDigital, [](const StationTask& t) { return t.AreaHas(2, 28, 64, 24, 0x0149); }},
+      {kDigital, [](const StationTask& t) { return t.AreaHas(2, 28, 64, 24, 0x4C1F); }},
       {kWaveTable, [](const StationTask& t) { return t.Is(1, 28, 0x3186); }},
   };
   OpenMenu();

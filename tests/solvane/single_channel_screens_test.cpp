@@ -47,6 +47,38 @@ TEST_F(SingleChannel, KnobFollowsTheSetPointAndLeavesNothingBehind) {
   EXPECT_TRUE(AreaHas(17, 188, 32, 16, 0xC618)) << "the minimum's label shows";
 }
 
+TEST_F(SingleChannel, StandardThermometerIsWholeAfterTheKnobPassedOverIt) {
+  Start(kStandard);
+  auto thermometer = [&] {
+    std::vector<SurfacePixel> pixels;
+    for (int y = 20; y < 220; ++y)
+      for (int x = 304; x < 320; ++x) pixels.push_back(At(x, y));
+    return pixels;
+  };
+  const std::vector<SurfacePixel> drawn = thermometer();
+  // A step up from just below the top passes it (449 + 20 rounds to 460
+  // with the top at 450), and the knob stands over the thermometer.
+  settings().max_temp = 450;
+  settings().iron_set = 449;
+  Press(KEY_FUN6);
+  ASSERT_EQ(settings().iron_set, 460);
+  Tick(kit::kTick200ms);
+  while (settings().iron_set > 300) Press(KEY_FUN5);
+  Tick(kit::kTick200ms);
+  EXPECT_EQ(thermometer(), drawn);
+}
+
+TEST_F(SingleChannel, SimpleErasesTheLimitLabelsTheKnobCovers) {
+  constexpr std::uint16_t kLabelInk = 0xC618;
+  Start(kSimple);
+  ASSERT_TRUE(AreaHas(2, 174, 16, 16, kLabelInk)) << "the minimum's label beside the track";
+  while (settings().iron_set > settings().min_temp) Press(KEY_FUN5);
+  EXPECT_FALSE(AreaHas(2, 174, 15, 16, kLabelInk)) << "nothing of the minimum's label beside the knob";
+  while (settings().iron_set < settings().max_temp) Press(KEY_FUN6);
+  EXPECT_TRUE(AreaHas(2, 174, 16, 16, kLabelInk)) << "the minimum's label is back";
+  EXPECT_FALSE(AreaHas(308, 174, 12, 16, kLabelInk)) << "nothing of the maximum's label beside the knob";
+}
+
 TEST_F(SingleChannel, MenuOpensOnKeyOneOnly) {
   Start(kStandard);
   Press(KEY_FUN1_LONG);

@@ -15,6 +15,12 @@ class StationTask : public DeviceTaskFixture {
  protected:
   StationTask() : DeviceTaskFixture(SolvaneProfile) {}
 
+  // The speaker on, as the beeps these tests listen for are heard only then.
+  void SetUp() override {
+    DeviceTaskFixture::SetUp();
+    DeviceStatus.beep_on = 1;
+  }
+
   SolvaneSettings& settings() { return DeviceStatus.solvane; }
   SolvaneReadings& readings() { return SimReadings.solvane; }
 

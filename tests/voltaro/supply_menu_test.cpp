@@ -39,6 +39,28 @@ TEST_F(SupplyMenuKeys, LanguageRedrawsTheWholeMenu) {
   EXPECT_EQ(Area(50, 6, 100, 16), title);
 }
 
+// Fun3 (and its hold, and knob 2 right) raise the selected value; Fun4 (its
+// hold, knob 2 left) lower it.
+TEST_F(SupplyMenuKeys, FunThreeRaisesAndFunFourLowersTheSelectedValue) {
+  DeviceStatus.lcd_brightness = 50;
+  Start();
+  Press(KEY_FUN4);  // the menu
+  for (int row = 0; row < kMenuBrightness; ++row) Press(KEY_KNOB1_RIGHT);
+  const int first = DeviceStatus.lcd_brightness;
+  struct Case {
+    std::uint8_t key;
+    int change;
+  };
+  int want = first;
+  for (const Case& c : {Case{KEY_FUN3, +1}, Case{KEY_FUN3_LONG, +1}, Case{KEY_KNOB2_RIGHT, +1}, Case{KEY_FUN4, -1},
+                        Case{KEY_FUN4_LONG, -1}, Case{KEY_KNOB2_LEFT, -1}}) {
+    Press(c.key);
+    want += c.change;
+    EXPECT_EQ(DeviceStatus.lcd_brightness, want) << "key " << int{c.key};
+  }
+  EXPECT_EQ(want, first);
+}
+
 TEST_F(SupplyMenuKeys, ShorterValueLeavesNothingOfTheLongerOne) {
   Start();
   Press(KEY_FUN4);

@@ -6,6 +6,7 @@
 #include "platform/doubles/fixed_clock.h"
 #include "runtime/device_status.h"
 #include "runtime/key_queue.h"
+#include "runtime/shown_screen.h"
 #include "runtime/sim_tick.h"
 #include "runtime/stepping_presenter.h"
 #include "runtime/virtual_lcd.h"
@@ -23,6 +24,7 @@ class SilentBeeper final : public Beeper {
 // thread starts, read on it.
 const Instrument* rendered = nullptr;
 int requested_screen = -1;
+int requested_language = -1;
 
 void StartValuesThenScreen() {
   const DeviceProfile& profile = rendered->profile();
@@ -35,6 +37,12 @@ void StartValuesThenScreen() {
   }
 }
 
+// The language as the instrument's menu would set it: after the start values.
+void StartValuesThenLanguage() {
+  StartValuesThenScreen();
+  if (requested_language >= 0) DeviceStatus.language = static_cast<std::uint16_t>(requested_language);
+}
+
 void SimulateTenthOfASecond() {
   for (int i = 0; i < 5; ++i) SimTick(20);
   SimTick(100);
@@ -43,13 +51,14 @@ void SimulateTenthOfASecond() {
 }  // namespace
 
 bool RenderInstrument(const Instrument& instrument, const DeviceRenderRequest& request, RgbImage& picture,
-                      std::string& error) {
+                      std::string& error, DeviceRenderShown* shown) {
   rendered = &instrument;
   requested_screen = request.screen;
+  requested_language = request.language;
   DeviceProfile profile = rendered->profile();
-  profile.set_start_values = StartValuesThenScreen;
+  profile.set_start_values = StartValuesThenLanguage;
 
-  FixedClock clock(12, 34, 56);
+  FixedClock clock(0, 0, request.clock_seconds);
   SilentBeeper beeper;
   InstallClock(&clock);
   InstallBeeper(&beeper);
@@ -64,11 +73,13 @@ bool RenderInstrument(const Instrument& instrument, const DeviceRenderRequest& r
   bool answered = presenter.WaitParked();
   const int turns = std::max<int>(request.turns, static_cast<int>(request.keys.size()));
   for (int i = 0; answered && i < turns; ++i) {
+    if (request.clock_runs) clock.Set(0, 0, request.clock_seconds + (i + 1) / 10);
     SimulateTenthOfASecond();
     if (i < static_cast<int>(request.keys.size())) KeyQueuePush(static_cast<std::uint8_t>(request.keys[i]));
     answered = presenter.Step();
   }
   if (answered) picture = LcdPicture(lcd, request.zoom);
+  if (shown != nullptr) shown->screen = ShownScreen();
   presenter.Release();
   runner.Stop();
   InstallBeeper(nullptr);

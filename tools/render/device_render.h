@@ -12,10 +12,18 @@ struct DeviceRenderRequest {
   std::vector<int> keys;           // pushed one per turn
   int turns = 0;                   // at least one per key
   int zoom = 1;
+  int language = -1;               // -1: the start value; 0 English, 1 Chinese, set after the start values
+  int clock_seconds = 12 * 3600 + 34 * 60 + 56;  // time of day at the first turn
+  bool clock_runs = false;  // 100 ms a turn, as korvantis-render has it; reference pictures keep it still
 };
 
-// Runs the instrument's task headless, one loop turn at a time: a fixed
-// clock, a silent buzzer, 100 ms of simulation before each turn, the keys
+// What the task showed when its picture was taken (a runtime/shown_screen.h value).
+struct DeviceRenderShown {
+  int screen = -1;
+};
+
+// Runs the instrument's task headless, one loop turn at a time: a clock at
+// the request's time (running 100 ms a turn if asked), a silent buzzer, 100 ms of simulation before each turn, the keys
 // pushed one per turn; then takes its LCD. False (with a message in
 // `error`) for an unknown device or a task that stops answering.
 bool RenderDevice(const DeviceRenderRequest& request, RgbImage& picture, std::string& error);
@@ -23,4 +31,4 @@ bool RenderDevice(const DeviceRenderRequest& request, RgbImage& picture, std::st
 // The same for an instrument in hand, which need not be registered; its
 // request's device name only labels the error.
 bool RenderInstrument(const Instrument& instrument, const DeviceRenderRequest& request, RgbImage& picture,
-                      std::string& error);
+                      std::string& error, DeviceRenderShown* shown = nullptr);

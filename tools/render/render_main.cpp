@@ -1,10 +1,13 @@
 // korvantis-render: pictures of what the instrument screens draw, headless.
 //
 //   korvantis-render gallery --out FILE.png
-//   korvantis-render DEVICE [--screen N] [--keys CODE,CODE,...] [--turns N] [--zoom Z] --out FILE.png
+//   korvantis-render DEVICE [--screen N] [--keys CODE,CODE,...] [--turns N] [--zoom Z]
+//                           [--language en|zh] [--clock HH:MM:SS] --out FILE.png
+//   korvantis-render DEVICE --sheet [--turns N] [--clock HH:MM:SS] --out FILE.png
 //
 // DEVICE is one of the instruments (voltaro, calidor, clipora, corvane,
-// shuntex, solvane). Its task runs with a fixed clock; each turn advances
+// shuntex, solvane). Its task runs with a clock that starts at --clock
+// (12:34:56 unless given) and advances with the turns; each turn advances
 // the simulation by 100 ms and pushes the next key code, if any; the LCD is
 // written after the last turn (at least one turn per key).
 #include <cstdio>
@@ -14,12 +17,15 @@
 #include "tools/render/device_render.h"
 #include "tools/render/gallery.h"
 #include "tools/render/render_options.h"
+#include "tools/render/sheet.h"
 
 namespace {
 
 constexpr char kHelp[] =
     "Usage: korvantis-render gallery --out FILE.png\n"
-    "       korvantis-render DEVICE [--screen N] [--keys CODE,CODE,...] [--turns N] [--zoom Z] --out FILE.png\n"
+    "       korvantis-render DEVICE [--screen N] [--keys CODE,CODE,...] [--turns N] [--zoom Z]\n"
+    "                               [--language en|zh] [--clock HH:MM:SS] --out FILE.png\n"
+    "       korvantis-render DEVICE --sheet [--turns N] [--clock HH:MM:SS] --out FILE.png\n"
     "\n"
     "Writes a PNG picture of an instrument's screen, as its screen software draws it\n"
     "on simulated readings, without a display.\n"
@@ -30,6 +36,12 @@ constexpr char kHelp[] =
     "  --keys CODE,...      key codes pushed one per turn\n"
     "  --turns N            turns of 100 ms of simulated time (at least one per key)\n"
     "  --zoom Z             each LCD pixel as Z x Z pixels (1 to 16)\n"
+    "  --language en|zh     the instrument's language, set after its start values\n"
+    "                       as its menu would\n"
+    "  --clock HH:MM:SS     the time of day at the first turn; the clock advances\n"
+    "                       100 ms with every turn (default 12:34:56)\n"
+    "  --sheet              one contact sheet of every screen and the settings menu,\n"
+    "                       English above Chinese, each picture labelled\n"
     "  --out FILE.png       where the picture goes\n"
     "  -h, --help           shows this help\n"
     "  -v, --version        shows the version\n"
@@ -57,6 +69,11 @@ int main(int argc, char** argv) {
   RgbImage picture;
   if (options->device == "gallery") {
     picture = RenderGallery();
+  } else if (options->sheet) {
+    if (!RenderSheet(*options, picture, error)) {
+      std::fprintf(stderr, "korvantis-render: %s\n", error.c_str());
+      return 1;
+    }
   } else if (!RenderDevice(*options, picture, error)) {
     std::fprintf(stderr, "korvantis-render: %s\n", error.c_str());
     return 1;

@@ -23,10 +23,21 @@ bool ParseKeys(std::string_view list, std::vector<int>& keys) {
   return !keys.empty();
 }
 
+// "HH:MM:SS" as seconds of the day.
+std::optional<int> TimeOfDaySeconds(std::string_view text) {
+  if (text.size() != 8 || text[2] != ':' || text[5] != ':') return std::nullopt;
+  const auto hour = Number(text.substr(0, 2), 0, 23);
+  const auto minute = Number(text.substr(3, 2), 0, 59);
+  const auto second = Number(text.substr(6, 2), 0, 59);
+  if (!hour || !minute || !second) return std::nullopt;
+  return *hour * 3600 + *minute * 60 + *second;
+}
+
 }  // namespace
 
 std::optional<RenderOptions> ParseRenderOptions(int argc, const char* const* argv, std::string& error) {
   RenderOptions options;
+  options.clock_runs = true;
   if (argc < 2) {
     error = "which device, or gallery?";
     return std::nullopt;
@@ -34,6 +45,10 @@ std::optional<RenderOptions> ParseRenderOptions(int argc, const char* const* arg
   options.device = argv[1];
   for (int i = 2; i < argc; ++i) {
     const std::string_view flag = argv[i];
+    if (flag == "--sheet") {
+      options.sheet = true;
+      continue;
+    }
     if (i + 1 >= argc) {
       error = std::string(flag) + " needs a value";
       return std::nullopt;
@@ -53,10 +68,18 @@ std::optional<RenderOptions> ParseRenderOptions(int argc, const char* const* arg
       options.turns = *n;
     } else if (flag == "--zoom" && (n = Number(value, 1, 16))) {
       options.zoom = *n;
+    } else if (flag == "--language" && (value == "en" || value == "zh")) {
+      options.language = value == "en" ? 0 : 1;
+    } else if (flag == "--clock" && (n = TimeOfDaySeconds(value))) {
+      options.clock_seconds = *n;
     } else {
       error = "bad option " + std::string(flag) + " " + std::string(value);
       return std::nullopt;
     }
+  }
+  if (options.sheet && options.device == "gallery") {
+    error = "--sheet is for an instrument";
+    return std::nullopt;
   }
   if (options.out.empty()) {
     error = "--out FILE.png is required";

@@ -72,7 +72,10 @@ def seven_segment(ch, x0, y0, w, h, t):
 
 
 def digit(ch):
-    return sample(28, 30, seven_segment(ch, 3, 0.5, 22, 29, 4.2))
+    # The "1" has only its right-hand segments: moved to the middle of its
+    # cell, so that a figure reads evenly spaced.
+    x0 = 14 + 4.2 / 2 - 22 if ch == "1" else 3
+    return sample(28, 30, seven_segment(ch, x0, 0.5, 22, 29, 4.2))
 
 
 def numeral(ch, width):
