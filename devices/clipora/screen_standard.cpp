@@ -51,7 +51,7 @@ void DrawSeparators() {
   GuiDrawGradientLine(0, 156, 240, 0);
 }
 
-void DrawReadings(std::uint16_t milliamps);
+void DrawReadings(std::uint16_t millivolts, std::uint16_t milliamps);
 
 // The frame shows the readings at once: the sweep steps only on the 100 ms
 // tick, and the first frame must not wait for it.
@@ -67,7 +67,8 @@ void Draw() {
   DrawClockWithColon();
   DrawCurveArea(scale);
   DrawStandardStatusIcons();
-  DrawReadings(demo_milliamps);
+  DrawReadings(HeldOr(SimReadings.clipora.clip_millivolts, kDemoMillivolts),
+               HeldOr(SimReadings.clipora.clip_milliamps, demo_milliamps));
 }
 
 std::uint16_t NextDemoCurrent(std::uint8_t scale) {

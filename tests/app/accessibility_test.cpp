@@ -23,8 +23,6 @@
 #include "pages/instrument_page.h"
 #include "pages/simulation_panel.h"
 #include "pages/dialog_voltaro.h"
-#include "pages/instrument_page.h"
-#include "devices/registry.h"
 #include "pages/tra_button.h"
 #include "qt_app.h"
 #include "runtime/key_codes.h"
@@ -39,11 +37,9 @@ namespace {
 
 using PageFactory = std::function<CDevicePage*(const DeviceProfile&)>;
 
-// The page the window makes for the instrument of that render name.
-PageFactory Factory(const char* render_name) {
-  return [render_name](const DeviceProfile& profile) {
-    return MakeInstrumentPage(*FindInstrument(render_name), profile, nullptr);
-  };
+template <typename Page>
+PageFactory Factory() {
+  return [](const DeviceProfile& profile) { return new Page(nullptr, profile); };
 }
 
 // An instrument whose page is the plain device page on its layout.
@@ -137,10 +133,10 @@ TEST(AccessibleNamesTest, KeysAndKnobPartsSayWhatTheyAreInTheHostLanguage) {
 TEST(AccessibleNamesTest, KeysAndBenchButtonsDescribeWhatTheyDo) {
   TestApp();
   const DeviceProfile profile = QuietDevice(320, 240);
-  std::unique_ptr<CDevicePage> voltaro(Factory("voltaro")(profile));
+  std::unique_ptr<CDevicePage> voltaro(Factory<CDialogVoltaro>()(profile));
   EXPECT_EQ(Text(voltaro->Control(1058), QAccessible::Description), "Fun1 (F1)");
   EXPECT_FALSE(Text(voltaro->Control(1067), QAccessible::Description).isEmpty());
-  std::unique_ptr<CDevicePage> corvane(Factory("corvane")(profile));
+  std::unique_ptr<CDevicePage> corvane(Factory<CDialogCorvane>()(profile));
   for (int id : {1097, 1098, 1099, 1100}) {
     EXPECT_FALSE(Text(corvane->Control(id), QAccessible::Description).isEmpty()) << id;
   }
