@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -84,6 +85,9 @@ CSimulationPanel::CSimulationPanel(const Instrument& instrument, QWidget* page)
   scroll->setWidget(rows);
   scroll->setWidgetResizable(true);
   scroll->setFrameShape(QFrame::NoFrame);
+  // Instruments with many readings scroll; a screen reader names the bar.
+  scroll->verticalScrollBar()->setAccessibleName(HostText("Readings", "读数"));
+  scroll->horizontalScrollBar()->setAccessibleName(HostText("Readings", "读数"));
   body->addWidget(scroll, 1);
 
   auto* column = new QVBoxLayout(this);

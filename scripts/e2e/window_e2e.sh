@@ -67,16 +67,17 @@ lcd_checks() {
 }
 
 # Each page by what tells it from the page shown before it (background,
-# bezel, Clipora body) and by its LCD showing a frame.
+# bezel, Clipora body; the simulation panel right of the bezel is left
+# alone, its values move) and by its LCD showing a frame.
 page_checks() {
   case $1 in
     0) echo "803,354=FFFFFF 239,154=FFFFFF 221,154=FFFFFF" ;;
-    1) echo "903,354=FFFFFF 221,154=808080 $(lcd_checks 223 64 480 320 000000)" ;;
-    2) echo "903,354=FFFFFF 239,154=202020 565,154=202020 $(lcd_checks 243 94 320 240 202020)" ;;
-    3) echo "903,354=FFFFFF 245,154=202020 565,154=FFFFFF $(lcd_checks 248 121 240 320 202020)" ;;
-    4) echo "903,354=FFFFFF 239,154=202020 565,154=202020 $(lcd_checks 243 94 320 240 202020)" ;;
-    5) echo "903,354^FFFFFF 239,154=202020 $(lcd_checks 243 94 320 240 202020)" ;;
-    6) echo "903,354^FFFFFF 221,154=808080 $(lcd_checks 223 64 480 320 000000)" ;;
+    1) echo "221,154=808080 $(lcd_checks 223 64 480 320 000000)" ;;
+    2) echo "239,154=202020 565,154=202020 $(lcd_checks 243 94 320 240 202020)" ;;
+    3) echo "245,154=202020 565,154^202020 $(lcd_checks 248 121 240 320 202020)" ;;
+    4) echo "239,154=202020 565,154=202020 $(lcd_checks 243 94 320 240 202020)" ;;
+    5) echo "221,380^FFFFFF 239,154=202020 $(lcd_checks 243 94 320 240 202020)" ;;
+    6) echo "221,154=808080 $(lcd_checks 223 64 480 320 000000)" ;;
   esac
 }
 PAGE_NAMES=(Welcome Voltaro Shuntex Clipora Corvane Solvane Calidor)
