@@ -7,9 +7,9 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
+#include "boxlink/sim/simulated_bench.h"
 #include "pages/app_language.h"
 #include "pages/host_art.h"
-#include "boxlink/sim/simulated_bench.h"
 
 namespace {
 
@@ -38,9 +38,10 @@ QString SimulatedBoxNote() {
   if (bench == nullptr) return {};
   const QString model =
       QStringLiteral("0x") + QString::number(bench->choice().model, 16).rightJustified(3, QLatin1Char('0')).toUpper();
-  const QString note = bench->choice().mode == 0
-                           ? HostText("Simulated box: model %1 in its boot loader", "模拟设备：型号 %1，引导模式")
-                           : HostText("Simulated box: model %1 running its application", "模拟设备：型号 %1，运行应用程序");
+  const QString note =
+      bench->choice().mode == 0
+          ? HostText("Simulated box: model %1 in its boot loader", "模拟设备：型号 %1，引导模式")
+          : HostText("Simulated box: model %1 running its application", "模拟设备：型号 %1，运行应用程序");
   return QStringLiteral("<br><br>") + note.arg(model);
 }
 

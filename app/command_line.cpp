@@ -6,11 +6,12 @@
 CKorvantisCommandLine::CKorvantisCommandLine()
     : m_help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Displays this help.")),
       m_version({QStringLiteral("v"), QStringLiteral("version")}, QStringLiteral("Displays version information.")),
-      m_simulatedBox(QStringLiteral("simulated-box"),
-                     QStringLiteral("Runs against a simulated box instead of the USB bus, to rehearse an update: a "
-                                    "model code such as 0x105 and boot, app or silent (a box that never answers); both may "
-                                    "be left out (0x105,app)."),
-                     QStringLiteral("MODEL,MODE")) {
+      m_simulatedBox(
+          QStringLiteral("simulated-box"),
+          QStringLiteral("Runs against a simulated box instead of the USB bus, to rehearse an update: a "
+                         "model code such as 0x105 and boot, app or silent (a box that never answers); both may "
+                         "be left out (0x105,app)."),
+          QStringLiteral("MODEL,MODE")) {
   m_parser.setApplicationDescription(QStringLiteral(
       "Bench companion for USB bench instruments: instrument screens on the desktop, box status and firmware "
       "update.\nQt's own options such as -platform and -style are accepted as well."));

@@ -17,12 +17,12 @@
 #include <vector>
 
 #include "app/about_dlg.h"
-#include "pages/app_language.h"
 #include "app/caption_bar.h"
 #include "app/nav_button.h"
 #include "app/qt_host_ui.h"
 #include "app/tab_chain.h"
 #include "boxlink/box_link_controller.h"
+#include "pages/app_language.h"
 #include "pages/device_page.h"
 #include "pages/dialog_units.h"
 #include "pages/dialog_welcome.h"
@@ -128,8 +128,8 @@ void CKorvantisDlg::StartBoxLink() {
   box_link_ = std::make_unique<BoxLinkController>(AppLanguage());
   // The link's worker reports; the caption changes on the UI thread.
   box_link_->SetStatusListener([this](const std::string& text) {
-    QMetaObject::invokeMethod(this, [this, status = QString::fromStdString(text)] { SetStatusText(status); },
-                              Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, status = QString::fromStdString(text)] { SetStatusText(status); }, Qt::QueuedConnection);
   });
   box_link_->Start();
   if (box_link_->HotPlugFd() >= 0) {
@@ -157,8 +157,9 @@ void CKorvantisDlg::CreateControls() {
                                     HostText("Minimise", "最小化"));
   close_button_ = MakeToolButton(this, kCloseIcon, DialogRect(626, 0, 27, 22), nullptr, HostText("Close", "关闭"));
   // The two window buttons continue the caption bar's gradient.
-  const QString look = QStringLiteral("QToolButton { background: %1; border: none; }"
-                                      "QToolButton:hover { background: %2; }")
+  const QString look = QStringLiteral(
+                           "QToolButton { background: %1; border: none; }"
+                           "QToolButton:hover { background: %2; }")
                            .arg(CSAPrefsStatic::kRightColor.name(), CSAPrefsStatic::kRightColor.lighter(125).name());
   minimise_button_->setStyleSheet(look + kToolFocusLook);
   close_button_->setStyleSheet(look + QStringLiteral("QToolButton#close:hover { background: #c83c32; }") +
@@ -199,8 +200,7 @@ void CKorvantisDlg::CreateWindowMenu() {
   window_menu_->addAction(HostText("Minimize", "最小化"), this, &QWidget::showMinimized);
   window_menu_->addAction(HostText("Close", "关闭"), this, &CKorvantisDlg::OnClose);
   window_menu_->addSeparator();
-  window_menu_->addAction(HostIcon(kAboutIcon), QStringLiteral("&About Korvantis..."), this,
-                          &CKorvantisDlg::ShowAbout);
+  window_menu_->addAction(HostIcon(kAboutIcon), QStringLiteral("&About Korvantis..."), this, &CKorvantisDlg::ShowAbout);
 }
 
 void CKorvantisDlg::CreateShortcuts() {
@@ -220,7 +220,8 @@ void CKorvantisDlg::CreateShortcuts() {
   // Ctrl+1 to Ctrl+7 click the navigation buttons, top to bottom.
   for (int index = 0; index < PageCount(); ++index) {
     auto* key = new QShortcut(QKeySequence(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_1 + index)), this);
-    connect(key, &QShortcut::activated, this, [this, index] { nav_buttons_[static_cast<std::size_t>(index)]->click(); });
+    connect(key, &QShortcut::activated, this,
+            [this, index] { nav_buttons_[static_cast<std::size_t>(index)]->click(); });
   }
 }
 
@@ -238,18 +239,12 @@ CNavButton* CKorvantisDlg::NavButton(int control_id) const {
 
 QWidget* CKorvantisDlg::Control(int control_id) const {
   switch (control_id) {
-    case 1000:
-      return caption_bar_;
-    case kUpdateControl:
-      return update_button_;
-    case kProgressControl:
-      return progress_;
-    case kMinimiseControl:
-      return minimise_button_;
-    case kCloseControl:
-      return close_button_;
-    default:
-      return NavButton(control_id);
+    case 1000: return caption_bar_;
+    case kUpdateControl: return update_button_;
+    case kProgressControl: return progress_;
+    case kMinimiseControl: return minimise_button_;
+    case kCloseControl: return close_button_;
+    default: return NavButton(control_id);
   }
 }
 
@@ -308,9 +303,10 @@ bool CKorvantisDlg::ConfirmCloseDuringUpdate() {
   QMessageBox ask(QMessageBox::Warning, QStringLiteral("Korvantis"),
                   HostText("A firmware update is running...", "固件更新正在进行..."),
                   QMessageBox::Yes | QMessageBox::No, this);
-  ask.setInformativeText(HostText("Close anyway? The update stops after the page being written; "
-                                  "update the box again afterwards.",
-                                  "仍要关闭吗？更新会在当前页写完后停止，之后请重新更新设备。"));
+  ask.setInformativeText(
+      HostText("Close anyway? The update stops after the page being written; "
+               "update the box again afterwards.",
+               "仍要关闭吗？更新会在当前页写完后停止，之后请重新更新设备。"));
   ask.button(QMessageBox::Yes)->setText(HostText("&Yes", "是(&Y)"));
   ask.button(QMessageBox::No)->setText(HostText("&No", "否(&N)"));
   ask.setDefaultButton(QMessageBox::No);

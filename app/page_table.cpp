@@ -5,7 +5,8 @@
 #include "pages/instrument_page.h"
 
 PageTable MakePageTable() {
-  PageTable table{{"Welcome", [](QWidget* parent) -> CSAPrefsSubDlg* { return new CDialogWelcome(parent); },
+  PageTable table{{"Welcome",
+                   [](QWidget* parent) -> CSAPrefsSubDlg* { return new CDialogWelcome(parent); },
                    {1002, 143, "!Welcome!", "欢迎使用"}}};
   for (const Instrument* instrument : Instruments()) {
     table.push_back({instrument->page_title,

@@ -139,8 +139,8 @@ std::size_t CComPort::WritePort(std::span<const std::uint8_t> bytes) {
       continue;
     }
     if (n < 0 && errno != EAGAIN && errno != EINTR) break;
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-        deadline - std::chrono::steady_clock::now());
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
     if (left.count() <= 0) break;
     pollfd p{fd, POLLOUT, 0};
     if (poll(&p, 1, static_cast<int>(left.count())) <= 0) break;

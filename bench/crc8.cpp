@@ -43,8 +43,7 @@ std::uint8_t Crc8Bitwise(std::span<const std::uint8_t> bytes) {
   return static_cast<std::uint8_t>(reg >> 8);
 }
 
-std::size_t AppendFrameCheck(std::uint8_t command, std::span<const std::uint8_t> payload,
-                             std::span<std::uint8_t> out) {
+std::size_t AppendFrameCheck(std::uint8_t command, std::span<const std::uint8_t> payload, std::span<std::uint8_t> out) {
   const std::array<std::uint8_t, 2> head{command, kFrameTag};
   const std::uint8_t check = Continue(Continue(kFrameSeed, head), payload);
   std::copy(payload.begin(), payload.end(), out.begin());

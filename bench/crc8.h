@@ -13,5 +13,4 @@ std::uint8_t Crc8Bitwise(std::span<const std::uint8_t> bytes);
 // Writes the payload and one check byte to out (at least payload.size() + 1
 // bytes) and returns payload.size() + 1. The check byte is the CRC-8 started
 // at 0x62 over the command value, the byte 0x17 and the payload.
-std::size_t AppendFrameCheck(std::uint8_t command, std::span<const std::uint8_t> payload,
-                             std::span<std::uint8_t> out);
+std::size_t AppendFrameCheck(std::uint8_t command, std::span<const std::uint8_t> payload, std::span<std::uint8_t> out);

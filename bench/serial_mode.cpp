@@ -53,8 +53,8 @@ std::optional<SerialMode> ParseSerialMode(std::string_view text) {
   SerialMode mode;
   const std::optional<unsigned> baud = ParseNumber(fields[0]);
   if (!baud) return std::nullopt;
-  const auto known = std::find_if(kSpeeds.begin(), kSpeeds.end(),
-                                  [&](const auto& entry) { return entry.first == *baud; });
+  const auto known =
+      std::find_if(kSpeeds.begin(), kSpeeds.end(), [&](const auto& entry) { return entry.first == *baud; });
   if (known == kSpeeds.end()) return std::nullopt;
   mode.speed = known->second;
 

@@ -12,9 +12,8 @@ constexpr FirmwareModel F40x(std::uint32_t model, int resource) {
 }
 
 constexpr std::array kModels = {
-    Paged(0x075, 172), Paged(0x077, 168), Paged(0x078, 170), Paged(0x105, 159),
-    Paged(0x109, 160), Paged(0x111, 164), Paged(0x113, 166), Paged(0x116, 173),
-    Paged(0x117, 142), Paged(0x118, 190), F40x(0x401, 192),  F40x(0x402, 196),
+    Paged(0x075, 172), Paged(0x077, 168), Paged(0x078, 170), Paged(0x105, 159), Paged(0x109, 160), Paged(0x111, 164),
+    Paged(0x113, 166), Paged(0x116, 173), Paged(0x117, 142), Paged(0x118, 190), F40x(0x401, 192),  F40x(0x402, 196),
 };
 
 }  // namespace

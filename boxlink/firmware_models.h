@@ -15,8 +15,8 @@ constexpr std::uint32_t kPagedFlashPageSize = 2048;
 // One box model that has a firmware image.
 struct FirmwareModel {
   std::uint32_t model;
-  int resource;            // the image's resource number
-  std::uint32_t page_size; // the image is rounded up to whole pages of this
+  int resource;             // the image's resource number
+  std::uint32_t page_size;  // the image is rounded up to whole pages of this
   FlashFlow flow;
   std::uint32_t base;
 };

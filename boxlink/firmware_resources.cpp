@@ -25,6 +25,4 @@ FirmwareResources& ActiveFirmwareResources() {
   return r ? *r : on_disk_then_embedded;
 }
 
-void InstallFirmwareResources(FirmwareResources* resources) {
-  installed.store(resources, std::memory_order_release);
-}
+void InstallFirmwareResources(FirmwareResources* resources) { installed.store(resources, std::memory_order_release); }

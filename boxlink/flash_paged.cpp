@@ -45,7 +45,8 @@ int FlashPaged(MervoxBox& box, std::uint32_t base, const std::uint8_t* image, st
     const MervoxBox::PageInProgress in_progress(box);
     const std::uint32_t address = base + (k - 1) * page;
     if (!box.SendCommand(USB_IAP_Erase, address, page)) return FlowFails(box, "Send USB_IAP_Erase comand fail!", -5);
-    if (!box.GetReply(reply, MervoxBox::kRawPolls)) return FlowFails(box, "Response of USB_IAP_Erase comand error!", -6);
+    if (!box.GetReply(reply, MervoxBox::kRawPolls))
+      return FlowFails(box, "Response of USB_IAP_Erase comand error!", -6);
     if (!RawReplyIs(reply, kErasedValue)) return FlowFails(box, "Response of USB_IAP_Erase comand error!", -7);
 
     if (!box.SendCommand(USB_IAP_Loadcode, address, page)) {
@@ -56,13 +57,15 @@ int FlashPaged(MervoxBox& box, std::uint32_t base, const std::uint8_t* image, st
     }
     if (!SendImageBytes(box, image + (address - base), page)) return FlowFails(box, "USB_IAP load code fail!", -9);
     // The box answers the data with the number of bytes it took.
-    if (!box.GetReply(reply, MervoxBox::kRawPolls)) return FlowFails(box, "Response of USB_IAP_Erase comand error!", -10);
+    if (!box.GetReply(reply, MervoxBox::kRawPolls))
+      return FlowFails(box, "Response of USB_IAP_Erase comand error!", -10);
     if (!RawReplyIs(reply, page)) return FlowFails(box, "Response of BOX_CMD_DATA comand error!", -11);
 
     if (!box.SendCommand(USB_IAP_Program, address, page)) {
       return FlowFails(box, "Send USB_IAP_Program comand fail!", -12);
     }
-    if (!box.GetReply(reply, MervoxBox::kRawPolls)) return FlowFails(box, "Response of BOX_CMD_WRITE comand error!", -10);
+    if (!box.GetReply(reply, MervoxBox::kRawPolls))
+      return FlowFails(box, "Response of BOX_CMD_WRITE comand error!", -10);
     if (reply[0] != 0) return FlowFails(box, "Response of BOX_CMD_WRITE comand error!", -13);
 
     ActiveBoxSleeper().Sleep(kProgramWaitMs);

@@ -56,8 +56,8 @@ void CHIDDevice::DropHandle() {
   if (h == nullptr) return;
   h->Close();
   h->next_closed = closed_handles_.load(std::memory_order_relaxed);
-  while (!closed_handles_.compare_exchange_weak(h->next_closed, h, std::memory_order_release,
-                                                std::memory_order_relaxed)) {
+  while (
+      !closed_handles_.compare_exchange_weak(h->next_closed, h, std::memory_order_release, std::memory_order_relaxed)) {
   }
 }
 

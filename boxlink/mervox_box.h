@@ -63,7 +63,7 @@ class MervoxBox {
   void Disconnect();
   bool Identify(int polls = kRawPolls);  // polls per reply
   bool SendCommand(std::uint8_t opcode, std::uint32_t first, std::uint32_t second);
-  bool SendData(const std::uint8_t* payload);  // kBoxPayloadSize bytes
+  bool SendData(const std::uint8_t* payload);     // kBoxPayloadSize bytes
   bool GetReply(std::uint8_t* reply, int polls);  // kBoxPayloadSize bytes out
   // 0 good, the box's error code, kErrorWithoutCode or kNoReply; the reply's
   // data bytes r[3]..r[62] go to `data` (60 bytes) when given.

@@ -5,12 +5,12 @@
 // How a firmware update ended.
 struct UpdateResult {
   enum class End {
-    kFlashed,        // the new firmware is written and the box told to start it
-    kInBootLoader,   // an application was sent to its boot loader; nothing written
-    kNoImage,        // no image for the box's model, or none could be loaded
-    kNoGreeting,     // the box never answered its greeting: nothing was tried
-    kFailed,         // the flow failed (or was stopped); `code` says where
-    kNotBack,        // the box restarted as asked but did not come back
+    kFlashed,       // the new firmware is written and the box told to start it
+    kInBootLoader,  // an application was sent to its boot loader; nothing written
+    kNoImage,       // no image for the box's model, or none could be loaded
+    kNoGreeting,    // the box never answered its greeting: nothing was tried
+    kFailed,        // the flow failed (or was stopped); `code` says where
+    kNotBack,       // the box restarted as asked but did not come back
   };
   End end;
   int code = 0;  // the flow's failure code for kFailed, else 0

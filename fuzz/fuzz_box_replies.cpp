@@ -15,10 +15,10 @@
 #include "boxlink/flash_f40x.h"
 #include "boxlink/flash_paged.h"
 #include "boxlink/mervox_box.h"
-#include "runtime/host_ui.h"
 #include "boxlink/sim/settling_sleeper.h"
 #include "boxlink/sim/sim_firmware.h"
 #include "boxlink/sim/sim_hid_backend.h"
+#include "runtime/host_ui.h"
 
 namespace {
 

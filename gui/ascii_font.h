@@ -6,12 +6,12 @@
 struct AsciiFont {
   int width;
   int height;
-  bool msb_first;           // bit 7 (else bit 0) of a row byte is its leftmost pixel
+  bool msb_first;  // bit 7 (else bit 0) of a row byte is its leftmost pixel
   const std::uint8_t* table;
-  const char* chars;        // the glyphs in table order; nullptr for 0x20..0x7E
+  const char* chars;  // the glyphs in table order; nullptr for 0x20..0x7E
   int advance;
-  int dot_advance;          // "." is drawn as a full cell but steps less
-  int stop_margin;          // after a glyph, stop once pen x > screen width - margin
+  int dot_advance;  // "." is drawn as a full cell but steps less
+  int stop_margin;  // after a glyph, stop once pen x > screen width - margin
 
   int RowBytes() const { return (width + 7) / 8; }
   // The glyph of a character, or nullptr when the font has none.

@@ -93,7 +93,9 @@ const std::uint8_t* const kDigits59[10] = {BigNum59Digit0, BigNum59Digit1, BigNu
 }  // namespace
 
 void GuiDrawBigNum36(std::uint16_t x, std::uint16_t y, const char* text, std::uint16_t color) {
-  static const BigFont kFont{kDigits36, 32, 36,
+  static const BigFont kFont{kDigits36,
+                             32,
+                             36,
                              {{'.', BigNumDot12, 24, 12, {}, {}},
                               {'W', BigNumUnitW, 0, 32, {}, {}},
                               {'C', BigNumUnitC, 0, 20, {}, {23, 20, 13}}}};
@@ -106,7 +108,9 @@ void GuiDrawBigNum43(std::uint16_t x, std::uint16_t y, const char* text, std::ui
 }
 
 void GuiDrawBigNum45(std::uint16_t x, std::uint16_t y, const char* text, std::uint16_t color) {
-  static const BigFont kFont{kDigits45, 40, 45,
+  static const BigFont kFont{kDigits45,
+                             40,
+                             45,
                              {{'.', BigNumDot12, 33, 12, {0, 12, 45}, {}},
                               {'A', BigNum45UnitA, 0, 24, {}, {}},
                               {'V', BigNum45UnitV, 0, 24, {}, {}},
@@ -116,9 +120,10 @@ void GuiDrawBigNum45(std::uint16_t x, std::uint16_t y, const char* text, std::ui
 }
 
 void GuiDrawBigNum59(std::uint16_t x, std::uint16_t y, const char* text, std::uint16_t color) {
-  static const BigFont kFont{kDigits59, 52, 59,
-                             {{'.', BigNum59Dot, 40, 16, {}, {}},
-                              {'C', BigNum59UnitC, 0, 52, {}, {}},
-                              {'W', BigNum59UnitW, 0, 64, {}, {}}}};
+  static const BigFont kFont{
+      kDigits59,
+      52,
+      59,
+      {{'.', BigNum59Dot, 40, 16, {}, {}}, {'C', BigNum59UnitC, 0, 52, {}, {}}, {'W', BigNum59UnitW, 0, 64, {}, {}}}};
   DrawBigText(x, y, text, color, kFont);
 }

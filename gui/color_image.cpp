@@ -43,9 +43,8 @@ void GuiDrawColorImageRecolor(std::uint16_t x, std::uint16_t y, const std::uint8
   const UnpackedImage img(image, 2);
   if (!img.ok()) return;
   if (orient == 4) {
-    StreamOriented(img, x, y, 0, [newColor](std::uint16_t c) {
-      return IsDark(c) ? static_cast<std::uint16_t>(c | newColor) : c;
-    });
+    StreamOriented(img, x, y, 0,
+                   [newColor](std::uint16_t c) { return IsDark(c) ? static_cast<std::uint16_t>(c | newColor) : c; });
     return;
   }
   StreamOriented(img, x, y, ThreeForOthers(orient),

@@ -139,7 +139,8 @@ void GuiDrawStringTransparent(std::uint16_t x, std::uint16_t y, const char* text
       // A glyph made for a bigger size than the cell is left out rather
       // than read in the wrong shape.
       const std::uint8_t* glyph = GuiFindHanzi(c, trail, static_cast<std::uint16_t>(hanzi_size));
-      if (glyph != nullptr && HanziGlyphPixels(hanzi_size) == cell) DrawInk({glyph, cell, cell, true}, pen_x, pen_y, fore);
+      if (glyph != nullptr && HanziGlyphPixels(hanzi_size) == cell)
+        DrawInk({glyph, cell, cell, true}, pen_x, pen_y, fore);
       pen_x += cell;
     }
   }

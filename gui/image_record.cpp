@@ -12,9 +12,7 @@ bool LzoReady() {
 // An LZO1X stream cannot produce more than about 255 bytes per input byte,
 // so a record that claims more is damaged; saying so up front keeps a bad
 // header from asking for gigabytes.
-bool CouldFill(std::size_t packed, std::size_t size) {
-  return size <= packed * 256 + 256;
-}
+bool CouldFill(std::size_t packed, std::size_t size) { return size <= packed * 256 + 256; }
 
 }  // namespace
 
@@ -31,8 +29,8 @@ UnpackedImage::UnpackedImage(const std::uint8_t* record, int bytes_per_pixel) {
   // One spare byte so that a stream running past the picture is caught.
   auto buffer = std::make_unique_for_overwrite<std::uint8_t[]>(size + 1);
   lzo_uint produced = size + 1;
-  const int rc = lzo1x_decompress_safe(record + kImageRecordHeaderSize, h.packed_length, buffer.get(),
-                                       &produced, nullptr);
+  const int rc =
+      lzo1x_decompress_safe(record + kImageRecordHeaderSize, h.packed_length, buffer.get(), &produced, nullptr);
   if (rc != LZO_E_OK || produced != size) return;
   width_ = h.width;
   height_ = h.height;

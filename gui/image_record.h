@@ -26,9 +26,7 @@ class UnpackedImage {
   bool ok() const noexcept { return data_ != nullptr; }
   int width() const noexcept { return width_; }
   int height() const noexcept { return height_; }
-  std::uint8_t At(int column, int row) const noexcept {
-    return data_[static_cast<std::size_t>(row) * width_ + column];
-  }
+  std::uint8_t At(int column, int row) const noexcept { return data_[static_cast<std::size_t>(row) * width_ + column]; }
   // Little-endian RGB565 of a colour record.
   std::uint16_t ColorAt(int column, int row) const noexcept {
     const std::size_t i = (static_cast<std::size_t>(row) * width_ + column) * 2;

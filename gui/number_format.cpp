@@ -36,6 +36,6 @@ void GuiFormatHms(std::span<char> buffer, std::uint32_t seconds) {
   const std::uint32_t hours = seconds / 3600;
   const unsigned minutes = seconds % 3600 / 60;
   const unsigned secs = seconds % 60;
-  std::snprintf(buffer.data(), buffer.size(), "%2u:%02u:%02u", hours > 99 ? 99u : static_cast<unsigned>(hours),
-                minutes, secs);
+  std::snprintf(buffer.data(), buffer.size(), "%2u:%02u:%02u", hours > 99 ? 99u : static_cast<unsigned>(hours), minutes,
+                secs);
 }

@@ -24,5 +24,4 @@ void GuiDrawGradientLine(std::uint16_t x, std::uint16_t y, std::uint16_t w, std:
 // neighbouring greys for bevelled rings. kind 1 whole circle, 2 without its
 // right-hand lower octant, 3 the left upper octant only.
 void GuiFillCircle(std::uint16_t cx, std::uint16_t cy, std::uint16_t r, std::uint16_t color);
-void GuiDrawCircleQuadrant(std::uint16_t cx, std::uint16_t cy, std::uint16_t r, std::uint16_t color,
-                           std::uint8_t kind);
+void GuiDrawCircleQuadrant(std::uint16_t cx, std::uint16_t cy, std::uint16_t r, std::uint16_t color, std::uint8_t kind);

@@ -60,8 +60,7 @@ QColor PageBackgroundColor(PageBackground background) {
 // What presses a key from the keyboard, or that a knob turns with the wheel.
 QString KeyToolTip(const PageKey& key) {
   if (key.knob != 0) {
-    return HostText("Knob: turn it with the mouse wheel, press it with a click",
-                    "旋钮：用鼠标滚轮旋转，单击按下");
+    return HostText("Knob: turn it with the mouse wheel, press it with a click", "旋钮：用鼠标滚轮旋转，单击按下");
   }
   const QString name = QString::fromUtf8(key.caption).trimmed();
   if (key.function_key == 0) return name;
@@ -219,7 +218,7 @@ void CDevicePage::paintEvent(QPaintEvent* event) {
 void CDevicePage::PaintLcdFrame(const QRegion& dirty) {
   constexpr int kRowsPerBlit = 32;
   QPainter painter(this);
-  for (const QRect& rect : dirty & lcd_rect()) {
+  for (const QRect& rect : dirty& lcd_rect()) {
     for (int top = rect.top(); top <= rect.bottom(); top += kRowsPerBlit) {
       const QRect part(rect.left(), top, rect.width(), std::min(kRowsPerBlit, rect.bottom() + 1 - top));
       painter.drawImage(part, shown_frame_.image(), part.translated(-lcd_origin()));
@@ -330,8 +329,7 @@ bool CDevicePage::eventFilter(QObject* watched, QEvent* event) {
         }
       }
       break;
-    default:
-      break;
+    default: break;
   }
   return CSAPrefsSubDlg::eventFilter(watched, event);
 }

@@ -3,10 +3,10 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "pages/app_language.h"
-#include "pages/enter_presses_button.h"
 #include "bench/bench_commands.h"
+#include "pages/app_language.h"
 #include "pages/dialog_units.h"
+#include "pages/enter_presses_button.h"
 
 namespace {
 

@@ -60,10 +60,7 @@ void CSAPrefsSubDlg::keyPressEvent(QKeyEvent* event) {
   switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-    case Qt::Key_Escape:
-      event->accept();
-      return;
-    default:
-      QWidget::keyPressEvent(event);
+    case Qt::Key_Escape: event->accept(); return;
+    default: QWidget::keyPressEvent(event);
   }
 }

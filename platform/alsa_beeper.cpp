@@ -2,9 +2,9 @@
 
 #include <alsa/asoundlib.h>
 
-#include <mutex>
 #include <chrono>
 #include <cmath>
+#include <mutex>
 #include <numbers>
 #include <thread>
 #include <vector>
@@ -34,8 +34,8 @@ bool PlayOnAlsa(int frequency_hz, int duration_ms) {
   snd_pcm_t* pcm = nullptr;
   if (snd_pcm_open(&pcm, "default", SND_PCM_STREAM_PLAYBACK, 0) < 0) return false;
   bool played = false;
-  if (snd_pcm_set_params(pcm, SND_PCM_FORMAT_S16_LE, SND_PCM_ACCESS_RW_INTERLEAVED, 1, kSampleRate, 1,
-                         kLatencyUs) >= 0) {
+  if (snd_pcm_set_params(pcm, SND_PCM_FORMAT_S16_LE, SND_PCM_ACCESS_RW_INTERLEAVED, 1, kSampleRate, 1, kLatencyUs) >=
+      0) {
     const std::vector<std::int16_t> samples = SineSamples(frequency_hz, duration_ms);
     snd_pcm_sframes_t written = snd_pcm_writei(pcm, samples.data(), samples.size());
     if (written < 0) written = snd_pcm_recover(pcm, static_cast<int>(written), 1);

@@ -16,7 +16,7 @@
 // instrument. Tick flags are set by the ticks and cleared by the screens.
 struct DeviceStatusRecord {
   LeaveRequest restart_request{0};  // the Corvane's leave request
-  Relaxed<std::uint16_t> language;        // 0 English, 1 Chinese
+  Relaxed<std::uint16_t> language;  // 0 English, 1 Chinese
   Relaxed<std::uint16_t> screen_index;
   Relaxed<std::uint8_t> beep_on;
   Relaxed<std::uint8_t> clock_hour;

@@ -18,9 +18,7 @@ constexpr SurfacePixel Rgb565ToSurface(std::uint16_t c) noexcept {
 }
 
 // Truncated to RGB565 and widened again with zero low bits, as screenshots store it.
-constexpr SurfacePixel SurfaceToScreenshotWord(SurfacePixel p) noexcept {
-  return p & 0x00F8FCF8u;
-}
+constexpr SurfacePixel SurfaceToScreenshotWord(SurfacePixel p) noexcept { return p & 0x00F8FCF8u; }
 
 constexpr std::uint8_t SurfaceRed(SurfacePixel p) noexcept { return static_cast<std::uint8_t>(p >> 16); }
 constexpr std::uint8_t SurfaceGreen(SurfacePixel p) noexcept { return static_cast<std::uint8_t>(p >> 8); }

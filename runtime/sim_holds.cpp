@@ -67,6 +67,7 @@ bool SimIsHeld(SimField field) {
 void SimApplyHolds() {
   const int n = used.load(std::memory_order_acquire);
   for (int i = 0; i < n; ++i) {
-    if (slots[i].held.load(std::memory_order_acquire)) slots[i].field->Store(slots[i].value.load(std::memory_order_relaxed));
+    if (slots[i].held.load(std::memory_order_acquire))
+      slots[i].field->Store(slots[i].value.load(std::memory_order_relaxed));
   }
 }

@@ -23,8 +23,7 @@ static_assert(sizeof(std::atomic<std::uint32_t>) == sizeof(std::uint32_t));
 void TaskWakeNotify() noexcept {
   wake_count.fetch_add(1, std::memory_order_seq_cst);
   if (waiters.load(std::memory_order_seq_cst) > 0) {
-    syscall(SYS_futex, reinterpret_cast<std::uint32_t*>(&wake_count), FUTEX_WAKE_PRIVATE, INT_MAX, nullptr,
-            nullptr, 0);
+    syscall(SYS_futex, reinterpret_cast<std::uint32_t*>(&wake_count), FUTEX_WAKE_PRIVATE, INT_MAX, nullptr, nullptr, 0);
   }
 }
 
@@ -41,8 +40,7 @@ void TaskWakeWait(std::uint32_t seen, std::chrono::milliseconds timeout) noexcep
     timespec relative{};
     relative.tv_sec = static_cast<time_t>(seconds.count());
     relative.tv_nsec = static_cast<long>(std::chrono::nanoseconds(timeout - seconds).count());
-    syscall(SYS_futex, reinterpret_cast<std::uint32_t*>(&wake_count), FUTEX_WAIT_PRIVATE, seen, &relative, nullptr,
-            0);
+    syscall(SYS_futex, reinterpret_cast<std::uint32_t*>(&wake_count), FUTEX_WAIT_PRIVATE, seen, &relative, nullptr, 0);
   }
   waiters.fetch_sub(1, std::memory_order_seq_cst);
 }

@@ -3,10 +3,7 @@
 #include <algorithm>
 
 VirtualLcd::VirtualLcd(std::uint16_t width, std::uint16_t height)
-    : width_(width),
-      height_(height),
-      pixels_(std::size_t{width} * height, kLcdKeyColor),
-      written_(height, 1) {}
+    : width_(width), height_(height), pixels_(std::size_t{width} * height, kLcdKeyColor), written_(height, 1) {}
 
 SurfacePixel VirtualLcd::PixelAt(int x, int y) const noexcept {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return kLcdKeyColor;
@@ -17,9 +14,7 @@ void VirtualLcd::AttachPresenter(LcdPresenter* presenter) noexcept {
   presenter_.store(presenter, std::memory_order_release);
 }
 
-LcdPresenter* VirtualLcd::presenter() const noexcept {
-  return presenter_.load(std::memory_order_acquire);
-}
+LcdPresenter* VirtualLcd::presenter() const noexcept { return presenter_.load(std::memory_order_acquire); }
 
 void VirtualLcd::Clear() noexcept {
   std::fill(pixels_.begin(), pixels_.end(), kLcdKeyColor);

@@ -6,7 +6,7 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 JOBS="${JOBS:-2}"
 
 PACKAGES=(
-  g++ clang libclang-rt-14-dev cmake ninja-build pkg-config ccache
+  g++ clang libclang-rt-14-dev clang-format cmake ninja-build pkg-config ccache
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   qt6-base-dev libgl-dev liblzo2-dev libudev-dev libasound2-dev zlib1g-dev
   libx11-dev libxtst-dev xvfb xauth xdotool x11-apps imagemagick fonts-wqy-zenhei

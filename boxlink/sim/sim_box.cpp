@@ -82,7 +82,8 @@ SimResponse SimBox::Handle(std::span<const std::uint8_t> report) {
     return response;
   }
   if (config_.report512) {
-    const bool ask = report.size() >= 4 && report[0] == 0x07 && report[1] == 'A' && report[2] == 'S' && report[3] == 'K';
+    const bool ask =
+        report.size() >= 4 && report[0] == 0x07 && report[1] == 'A' && report[2] == 'S' && report[3] == 'K';
     return ask ? HandleAsk() : SimResponse{};
   }
   if (report.size() < 12) return {};
@@ -257,7 +258,8 @@ void SimBox::ApplyFault(const SimFault& fault, SimResponse& response, bool raw) 
       break;
     }
     case SimFaultAction::kShortReportFirst:
-      if (!reports.empty()) reports.insert(reports.begin(), Report(reports[0].begin(), reports[0].begin() + kShortReport));
+      if (!reports.empty())
+        reports.insert(reports.begin(), Report(reports[0].begin(), reports[0].begin() + kShortReport));
       break;
     case SimFaultAction::kDuplicateReply:
       if (!reports.empty()) reports.push_back(reports.back());

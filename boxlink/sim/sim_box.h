@@ -38,8 +38,8 @@ struct SimFault {
 };
 
 struct SimBoxConfig {
-  bool report512 = false;      // the 512-byte tagged variant
-  std::uint8_t mode = 1;       // what the greeting reports: 0 boot loader, 1 application
+  bool report512 = false;  // the 512-byte tagged variant
+  std::uint8_t mode = 1;   // what the greeting reports: 0 boot loader, 1 application
   std::array<std::uint8_t, 3> model_bytes{'1', '0', '5'};
   FlashFlow flow = FlashFlow::kPaged;  // how its boot loader flashes
   std::uint16_t vendor_id = 0x03F7;

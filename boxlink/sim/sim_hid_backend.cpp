@@ -54,9 +54,8 @@ class SimHidBackend::Connection final : public HidConnection {
       }
       if (link_->dead) return {};
       ++bus_.parked_reads_;
-      const bool woken = bus_.changed_.wait_until(lock, deadline, [this] {
-        return link_->cancelled || link_->dead || !link_->input.empty();
-      });
+      const bool woken = bus_.changed_.wait_until(
+          lock, deadline, [this] { return link_->cancelled || link_->dead || !link_->input.empty(); });
       --bus_.parked_reads_;
       if (!woken) return {HidIo::kTimeout, 0};
     }
@@ -151,8 +150,8 @@ std::string SimHidBackend::Plug(SimBox& box) {
   std::lock_guard lock(mutex_);
   Slot* slot = SlotOf(box);
   if (slot == nullptr) {
-    slots_.push_back({"/sim/hidraw" + std::to_string(slots_.size()), box.config().vendor_id,
-                      box.config().product_id, &box});
+    slots_.push_back(
+        {"/sim/hidraw" + std::to_string(slots_.size()), box.config().vendor_id, box.config().product_id, &box});
     slot = &slots_.back();
   }
   slot->present = true;

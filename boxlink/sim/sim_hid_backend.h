@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/hid_backend.h"
 #include "boxlink/sim/sim_box.h"
+#include "platform/hid_backend.h"
 
 // A USB bus in the process: simulated boxes and other HID devices come and
 // go, each as one interface with a path. Opening is exclusive. A box that

@@ -3,8 +3,8 @@
 #include "devices/calidor/menu_model.h"
 #include "devices/calidor/screen_state.h"
 #include "devices/calidor/screens.h"
-#include "gui_assets/calidor_texts.h"
 #include "devices/common/large_menu.h"
+#include "gui_assets/calidor_texts.h"
 #include "runtime/key_codes.h"
 
 namespace calidor {

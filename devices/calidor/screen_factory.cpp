@@ -4,13 +4,13 @@
 #include "devices/calidor/factory_adjust.h"
 #include "devices/calidor/main_screen_keys.h"
 #include "devices/calidor/screens.h"
-#include "gui_assets/calidor_texts.h"
 #include "devices/common/screen_loop.h"
 #include "devices/common/text_style.h"
 #include "gui/fonts.h"
 #include "gui/palette.h"
 #include "gui/shapes.h"
 #include "gui/text.h"
+#include "gui_assets/calidor_texts.h"
 #include "runtime/device_init.h"
 #include "runtime/key_codes.h"
 #include "runtime/lcd_target.h"
@@ -79,8 +79,7 @@ void Draw() {
   LcdFillRect(80, 50, 320, 2, palette::kCharcoal);
   PutText(30, 80, Text(kTextAccessCode), palette::kYellow);
   DrawCodes();
-  for (int row = 0; row < kFactoryRows; ++row)
-    PutText(30, RowY(row), Text(kTextFactoryRows + row), palette::kWhite);
+  for (int row = 0; row < kFactoryRows; ++row) PutText(30, RowY(row), Text(kTextFactoryRows + row), palette::kWhite);
   PutText(200, 120, Text(kTextRawHead), palette::kWhite);
   PutText(300, 120, Text(kTextAdjustHead), palette::kWhite);
   PutText(400, 120, Text(kTextDisplayHead), palette::kWhite);

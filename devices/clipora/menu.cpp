@@ -3,7 +3,6 @@
 #include "devices/clipora/images.h"
 #include "devices/clipora/menu_model.h"
 #include "devices/clipora/screens.h"
-#include "gui_assets/clipora_texts.h"
 #include "devices/common/small_menu.h"
 #include "devices/common/speaker_icon.h"
 #include "devices/common/text_style.h"
@@ -13,6 +12,7 @@
 #include "gui/palette.h"
 #include "gui/shapes.h"
 #include "gui/text.h"
+#include "gui_assets/clipora_texts.h"
 #include "runtime/key_codes.h"
 #include "runtime/lcd_target.h"
 
@@ -69,9 +69,9 @@ void DrawFrame() {
 }
 
 constexpr kit::SmallMenuKey kKeys[] = {
-    {KEY_FUN1, kit::SmallMenuAction::kLeave},     {KEY_FUN1_LONG, kit::SmallMenuAction::kLeave},
-    {KEY_FUN2, kit::SmallMenuAction::kItem},      {KEY_FUN2_LONG, kit::SmallMenuAction::kItem},
-    {KEY_FUN3, kit::SmallMenuAction::kIncrease},  {KEY_FUN3_LONG, kit::SmallMenuAction::kIncrease},
+    {KEY_FUN1, kit::SmallMenuAction::kLeave},    {KEY_FUN1_LONG, kit::SmallMenuAction::kLeave},
+    {KEY_FUN2, kit::SmallMenuAction::kItem},     {KEY_FUN2_LONG, kit::SmallMenuAction::kItem},
+    {KEY_FUN3, kit::SmallMenuAction::kIncrease}, {KEY_FUN3_LONG, kit::SmallMenuAction::kIncrease},
 };
 
 }  // namespace

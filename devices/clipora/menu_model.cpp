@@ -3,8 +3,8 @@
 #include <cstdio>
 
 #include "devices/clipora/choices.h"
-#include "gui_assets/clipora_texts.h"
 #include "devices/common/value_steps.h"
+#include "gui_assets/clipora_texts.h"
 #include "runtime/device_status.h"
 
 namespace clipora {
@@ -32,11 +32,17 @@ std::uint16_t NextBrightness(std::uint16_t v) {
 kit::SmallMenuRedraw ModifyMenuRow(int row, int /*direction*/) {
   DeviceStatusRecord& s = DeviceStatus;
   switch (row) {
-    case kRowLanguage: s.language = static_cast<std::uint16_t>(s.language == 0 ? 1 : 0); return kit::SmallMenuRedraw::kWholeMenu;
+    case kRowLanguage:
+      s.language = static_cast<std::uint16_t>(s.language == 0 ? 1 : 0);
+      return kit::SmallMenuRedraw::kWholeMenu;
     case kRowProtect: s.clipora.protect_milliamps = NextProtect(s.clipora.protect_milliamps); break;
     case kRowBrightness: s.lcd_brightness = NextBrightness(s.lcd_brightness); break;
-    case kRowMeterScale: s.clipora.meter_scale = static_cast<std::uint8_t>(kit::StepCyclic(MeterScale(), 1, 0, kMeterScales - 1)); break;
-    case kRowBackground: s.screen_index = static_cast<std::uint16_t>(kit::StepCyclic(ScreenIndex(), 1, 0, kScreens - 1)); break;
+    case kRowMeterScale:
+      s.clipora.meter_scale = static_cast<std::uint8_t>(kit::StepCyclic(MeterScale(), 1, 0, kMeterScales - 1));
+      break;
+    case kRowBackground:
+      s.screen_index = static_cast<std::uint16_t>(kit::StepCyclic(ScreenIndex(), 1, 0, kScreens - 1));
+      break;
     case kRowBeep: s.beep_on = static_cast<std::uint8_t>(s.beep_on != 0 ? 0 : 1); break;
     default: break;
   }

@@ -76,13 +76,13 @@ int HandleKey(std::uint8_t key) { return key == KEY_FUN1_LONG ? 0 : kit::kStayOn
 
 int AnalogMeterScreen() {
   WriteCliporaMeterTables();
-  return kit::RunScreenLoop({.draw = Draw,
-                             .ticks = kit::kTick100ms | kit::kTick200ms,
-                             .refresh = Refresh,
-                             .clock = kit::ClockPlace{4, 3, palette::kWhite, palette::kBlack,
-                                                      kit::ClockFormat::kBlinkingMinutes},
-                             .handle_key = HandleKey,
-                             .drain_keys_on_entry = true});
+  return kit::RunScreenLoop(
+      {.draw = Draw,
+       .ticks = kit::kTick100ms | kit::kTick200ms,
+       .refresh = Refresh,
+       .clock = kit::ClockPlace{4, 3, palette::kWhite, palette::kBlack, kit::ClockFormat::kBlinkingMinutes},
+       .handle_key = HandleKey,
+       .drain_keys_on_entry = true});
 }
 
 }  // namespace clipora

@@ -124,13 +124,13 @@ int HandleKey(std::uint8_t key) {
 int StandardScreen() {
   WriteCliporaNeedleTables();
   // The 200 ms flag is taken only to clear it.
-  return kit::RunScreenLoop({.draw = Draw,
-                             .ticks = kit::kTick100ms | kit::kTick200ms,
-                             .refresh = Refresh,
-                             .clock = kit::ClockPlace{170, 4, palette::kWhite, palette::kBlack,
-                                                      kit::ClockFormat::kBlinkingMinutes},
-                             .handle_key = HandleKey,
-                             .drain_keys_on_entry = true});
+  return kit::RunScreenLoop(
+      {.draw = Draw,
+       .ticks = kit::kTick100ms | kit::kTick200ms,
+       .refresh = Refresh,
+       .clock = kit::ClockPlace{170, 4, palette::kWhite, palette::kBlack, kit::ClockFormat::kBlinkingMinutes},
+       .handle_key = HandleKey,
+       .drain_keys_on_entry = true});
 }
 
 void ResetStandardState() { demo_milliamps = 0; }

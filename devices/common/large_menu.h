@@ -62,9 +62,9 @@ struct MenuRowLook {
 
 struct LargeMenu {
   std::span<const char* const> texts;  // the instrument's table of English and Chinese pairs
-  int title;                    // text id
-  int first_key_hint;           // text id of the first of four
-  int english_name;             // text ids of the language row
+  int title;                           // text id
+  int first_key_hint;                  // text id of the first of four
+  int english_name;                    // text ids of the language row
   int chinese_name;
   std::span<const MenuRow> rows;
   MenuNavigation navigation;

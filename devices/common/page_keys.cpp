@@ -20,17 +20,33 @@ constexpr PageRect KnobFaceRect(PagePoint at) { return DialogUnitsRect(at.x, at.
 
 void AddKnob(std::vector<PageKey>& keys, int knob, KnobControls ids, KnobCodes codes, PagePoint left_arc,
              PagePoint face, PagePoint right_arc) {
-  keys.push_back({.control_id = ids.left_arc, .rect = KnobArcRect(left_arc),
-                  .image = kLeftArcImage, .frame_width = 40, .frame_height = 115,
-                  .click_code = codes.left_arc.click, .hold_code = codes.left_arc.hold,
-                  .knob = knob, .part = KnobPart::kLeftArc});
-  keys.push_back({.control_id = ids.face, .rect = KnobFaceRect(face), .image = kKnobFaceImage,
-                  .frame_width = 90, .frame_height = 0, .click_code = codes.face.click,
-                  .hold_code = codes.face.hold, .knob = knob, .part = KnobPart::kFace});
-  keys.push_back({.control_id = ids.right_arc, .rect = KnobArcRect(right_arc),
-                  .image = kRightArcImage, .frame_width = 40, .frame_height = 115,
-                  .click_code = codes.right_arc.click, .hold_code = codes.right_arc.hold,
-                  .knob = knob, .part = KnobPart::kRightArc});
+  keys.push_back({.control_id = ids.left_arc,
+                  .rect = KnobArcRect(left_arc),
+                  .image = kLeftArcImage,
+                  .frame_width = 40,
+                  .frame_height = 115,
+                  .click_code = codes.left_arc.click,
+                  .hold_code = codes.left_arc.hold,
+                  .knob = knob,
+                  .part = KnobPart::kLeftArc});
+  keys.push_back({.control_id = ids.face,
+                  .rect = KnobFaceRect(face),
+                  .image = kKnobFaceImage,
+                  .frame_width = 90,
+                  .frame_height = 0,
+                  .click_code = codes.face.click,
+                  .hold_code = codes.face.hold,
+                  .knob = knob,
+                  .part = KnobPart::kFace});
+  keys.push_back({.control_id = ids.right_arc,
+                  .rect = KnobArcRect(right_arc),
+                  .image = kRightArcImage,
+                  .frame_width = 40,
+                  .frame_height = 115,
+                  .click_code = codes.right_arc.click,
+                  .hold_code = codes.right_arc.hold,
+                  .knob = knob,
+                  .part = KnobPart::kRightArc});
 }
 
 void AddFunctionKeyRow(std::vector<PageKey>& keys, const std::array<int, 4>& ids, int y, bool with_holds) {
@@ -39,8 +55,13 @@ void AddFunctionKeyRow(std::vector<PageKey>& keys, const std::array<int, 4>& ids
   static constexpr std::uint8_t kClicks[] = {KEY_FUN1, KEY_FUN2, KEY_FUN3, KEY_FUN4};
   static constexpr std::uint8_t kHolds[] = {KEY_FUN1_LONG, KEY_FUN2_LONG, KEY_FUN3_LONG, KEY_FUN4_LONG};
   for (std::size_t i = 0; i < ids.size(); ++i) {
-    keys.push_back({.control_id = ids[i], .rect = FunctionKeyRect(kX[i], y), .image = kFunctionKeyImage,
-                    .frame_width = 100, .frame_height = 0, .caption = kCaptions[i], .click_code = kClicks[i],
+    keys.push_back({.control_id = ids[i],
+                    .rect = FunctionKeyRect(kX[i], y),
+                    .image = kFunctionKeyImage,
+                    .frame_width = 100,
+                    .frame_height = 0,
+                    .caption = kCaptions[i],
+                    .click_code = kClicks[i],
                     .hold_code = with_holds ? kHolds[i] : std::uint8_t{0},
                     .function_key = static_cast<int>(i) + 1});
   }

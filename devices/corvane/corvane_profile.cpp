@@ -26,13 +26,13 @@ void RunNextRoutine(RoutineCursor& cursor) {
 
 const DeviceProfile& CorvaneProfile() {
   static const DeviceProfile profile{
-    .name = "Corvane",
-    .lcd_width = 320,
-    .lcd_height = 240,
-    .runs_device_init = true,
-    .leave_request = &DeviceStatus.restart_request,
-    .set_start_values = corvane::SetStartValues,
-    .run_next_routine = corvane::RunNextRoutine,
+      .name = "Corvane",
+      .lcd_width = 320,
+      .lcd_height = 240,
+      .runs_device_init = true,
+      .leave_request = &DeviceStatus.restart_request,
+      .set_start_values = corvane::SetStartValues,
+      .run_next_routine = corvane::RunNextRoutine,
   };
   return profile;
 }

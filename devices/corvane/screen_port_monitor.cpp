@@ -1,11 +1,10 @@
-#include "devices/corvane/screens.h"
-
 #include <cstdint>
 
 #include "devices/common/number_text.h"
 #include "devices/common/screen_loop.h"
 #include "devices/common/text_style.h"
 #include "devices/corvane/images.h"
+#include "devices/corvane/screens.h"
 #include "gui/fonts.h"
 #include "gui/images.h"
 #include "gui/numbers.h"

@@ -8,8 +8,8 @@
 // the screens use only the in-memory tables, so a file that cannot be
 // written is skipped without a word.
 
-inline constexpr int kDialACount = 121;       // written and used
-inline constexpr int kDialAComputed = 122;    // one more is computed
+inline constexpr int kDialACount = 121;     // written and used
+inline constexpr int kDialAComputed = 122;  // one more is computed
 inline constexpr int kGaugeB1Count = 61;
 inline constexpr int kGaugeB2Count = 91;
 inline constexpr int kCliporaNeedleCount = 81;

@@ -1,5 +1,3 @@
-#include "devices/shuntex/screens.h"
-
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -9,12 +7,13 @@
 #include "devices/common/text_style.h"
 #include "devices/common/value_steps.h"
 #include "devices/shuntex/images.h"
-#include "gui_assets/shuntex_texts.h"
+#include "devices/shuntex/screens.h"
 #include "gui/draw_state.h"
 #include "gui/fonts.h"
 #include "gui/images.h"
 #include "gui/palette.h"
 #include "gui/text.h"
+#include "gui_assets/shuntex_texts.h"
 #include "runtime/device_init.h"
 #include "runtime/device_status.h"
 #include "runtime/key_codes.h"

@@ -1,17 +1,15 @@
-#include "devices/shuntex/screens.h"
-
 #include <cstdint>
 
+#include "devices/common/clock.h"
 #include "devices/common/number_text.h"
 #include "devices/common/regulation_indicator.h"
-#include "devices/common/clock.h"
 #include "devices/common/screen_loop.h"
 #include "devices/common/speaker_icon.h"
 #include "devices/common/text_style.h"
 #include "devices/shuntex/images.h"
+#include "devices/shuntex/screens.h"
 #include "devices/shuntex/set_point_rules.h"
 #include "devices/shuntex/status_message.h"
-#include "gui_assets/shuntex_texts.h"
 #include "gui/draw_state.h"
 #include "gui/fonts.h"
 #include "gui/images.h"
@@ -19,6 +17,7 @@
 #include "gui/palette.h"
 #include "gui/text.h"
 #include "gui_assets/numbers_images.h"
+#include "gui_assets/shuntex_texts.h"
 #include "runtime/device_init.h"
 #include "runtime/device_status.h"
 #include "runtime/key_codes.h"

@@ -3,11 +3,11 @@
 #include <cstring>
 
 #include "devices/common/text_style.h"
-#include "gui_assets/shuntex_texts.h"
 #include "gui/draw_state.h"
 #include "gui/fonts.h"
 #include "gui/palette.h"
 #include "gui/text.h"
+#include "gui_assets/shuntex_texts.h"
 #include "runtime/lcd_target.h"
 
 namespace shuntex {

@@ -5,12 +5,12 @@
 #include "devices/common/speaker_icon.h"
 #include "devices/common/text_style.h"
 #include "devices/solvane/draw.h"
-#include "gui_assets/solvane_texts.h"
 #include "gui/draw_state.h"
 #include "gui/fonts.h"
 #include "gui/palette.h"
 #include "gui/shapes.h"
 #include "gui/text.h"
+#include "gui_assets/solvane_texts.h"
 #include "runtime/lcd_target.h"
 
 namespace solvane {

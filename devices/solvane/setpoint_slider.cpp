@@ -25,7 +25,7 @@ constexpr int kKnobWidth = 56;
 constexpr int kKnobClearHeight = 32;
 constexpr int kLeftLabelCovered = 33;    // positions below cover the left label
 constexpr int kRightLabelCovered = 196;  // positions above cover the right one
-constexpr int kLabelWidth = 4 * 8;      // "%3d^" in the 8 x 16 font
+constexpr int kLabelWidth = 4 * 8;       // "%3d^" in the 8 x 16 font
 constexpr int kLabelHeight = 16;
 
 constexpr TextLook kLabelLook{kFont8x16, 5, palette::kLightGrey, palette::kBlack};

@@ -113,9 +113,14 @@ PageLayout PageLayoutOf() {
                     .lcd_origin = {40, 40},
                     .group_frames = true};
   for (const Key& k : kKeys) {
-    layout.keys.push_back({.control_id = k.control_id, .rect = DialogUnitsRect(k.x, k.y, 46, 31), .image = k.image,
-                           .frame_width = k.frame_width, .frame_height = 0, .click_code = k.click,
-                           .hold_code = k.hold, .function_key = k.number});
+    layout.keys.push_back({.control_id = k.control_id,
+                           .rect = DialogUnitsRect(k.x, k.y, 46, 31),
+                           .image = k.image,
+                           .frame_width = k.frame_width,
+                           .frame_height = 0,
+                           .click_code = k.click,
+                           .hold_code = k.hold,
+                           .function_key = k.number});
   }
   return layout;
 }

@@ -60,8 +60,8 @@ void DrawDialTicks() {
 }
 
 void DrawDialScale(std::uint8_t range) {
-  static constexpr std::uint16_t kBoxes[9][2] = {{84, 64},   {149, 35}, {165, 35}, {228, 25}, {310, 35},
-                                                 {378, 64},  {429, 118}, {118, 46}, {342, 46}};
+  static constexpr std::uint16_t kBoxes[9][2] = {{84, 64},  {149, 35},  {165, 35}, {228, 25}, {310, 35},
+                                                 {378, 64}, {429, 118}, {118, 46}, {342, 46}};
   for (const auto& box : kBoxes) LcdFillRect(box[0], box[1], 24, 16, palette::kBlack);
   static constexpr Label kLabels[3][7] = {
       // clang-format off

@@ -53,13 +53,13 @@ ScreenPoint VoltageGaugePoint(GaugeSpot spot, VoltageGaugeRadius radius) {
 }
 
 int CurrentGaugeLabelUnder(std::uint16_t milliamps) {
-  static constexpr LabelBand kBands[7] = {{0, 199},       {901, 1099},   {1801, 2149}, {2801, 3199},
+  static constexpr LabelBand kBands[7] = {{0, 199},     {901, 1099},  {1801, 2149},  {2801, 3199},
                                           {3801, 4099}, {4801, 5099}, {5801, 0xFFFF}};
   return LabelUnder(milliamps, kBands);
 }
 
 int VoltageGaugeLabelUnder(std::uint16_t millivolts) {
-  static constexpr LabelBand kBands[7] = {{0, 1999},       {4001, 5999},   {9001, 10999}, {14001, 15999},
+  static constexpr LabelBand kBands[7] = {{0, 1999},      {4001, 5999},   {9001, 10999},  {14001, 15999},
                                           {19001, 20999}, {24001, 25999}, {28001, 0xFFFF}};
   return LabelUnder(millivolts, kBands);
 }

@@ -11,9 +11,9 @@ namespace voltaro {
 struct SupplyKeyRedraws {
   void (*set_voltage)() = nullptr;
   void (*set_limit)() = nullptr;
-  void (*memories)() = nullptr;     // the stored sets after a store
-  void (*lock)() = nullptr;         // the lock mark after a toggle
-  void (*dial_range)() = nullptr;   // may be null: only the dial shows the range
+  void (*memories)() = nullptr;    // the stored sets after a store
+  void (*lock)() = nullptr;        // the lock mark after a toggle
+  void (*dial_range)() = nullptr;  // may be null: only the dial shows the range
 };
 
 // 1 for the settings menu, or kStayOnScreen.

@@ -2,10 +2,10 @@
 #include "devices/voltaro/images.h"
 #include "devices/voltaro/menu_model.h"
 #include "devices/voltaro/screens.h"
-#include "gui_assets/voltaro_texts.h"
 #include "gui/draw_state.h"
 #include "gui/images.h"
 #include "gui/palette.h"
+#include "gui_assets/voltaro_texts.h"
 #include "runtime/device_status.h"
 #include "runtime/key_codes.h"
 

@@ -37,14 +37,9 @@ MenuRedraw ChangeBrightness(int direction) {
 MenuRedraw ChangeMenuValue(int row, int direction) {
   DeviceStatusRecord& s = DeviceStatus;
   switch (row) {
-    case kMenuLanguage:
-      s.language = U16(1 - s.language);
-      return MenuRedraw::kWholeMenu;
-    case kMenuUserUi:
-      s.screen_index = U16(s.screen_index < 4 ? s.screen_index + 1 : 1);
-      return MenuRedraw::kRow;
-    case kMenuBrightness:
-      return ChangeBrightness(direction);
+    case kMenuLanguage: s.language = U16(1 - s.language); return MenuRedraw::kWholeMenu;
+    case kMenuUserUi: s.screen_index = U16(s.screen_index < 4 ? s.screen_index + 1 : 1); return MenuRedraw::kRow;
+    case kMenuBrightness: return ChangeBrightness(direction);
     case kMenuPowerControl:
       s.lcd_sleep = U16(kit::StepCyclic(s.lcd_sleep, direction, 0, kLastChoice));
       return MenuRedraw::kRow;
@@ -52,8 +47,7 @@ MenuRedraw ChangeMenuValue(int row, int direction) {
       s.beep_on = s.beep_on ? 0 : 1;
       if (s.beep_on) DeviceBeep(300, 100, 1);
       return MenuRedraw::kRow;
-    default:
-      return MenuRedraw::kNothing;
+    default: return MenuRedraw::kNothing;
   }
 }
 

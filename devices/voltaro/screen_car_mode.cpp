@@ -1,8 +1,8 @@
 #include <cmath>
 #include <cstdio>
 
-#include "devices/needle_tables/needle_tables.h"
 #include "devices/common/screen_loop.h"
+#include "devices/needle_tables/needle_tables.h"
 #include "devices/voltaro/draw.h"
 #include "devices/voltaro/gauges.h"
 #include "devices/voltaro/images.h"
@@ -10,7 +10,6 @@
 #include "devices/voltaro/reading_cache.h"
 #include "devices/voltaro/screens.h"
 #include "devices/voltaro/setpoints.h"
-#include "gui_assets/voltaro_texts.h"
 #include "devices/voltaro/tick.h"
 #include "gui/draw_state.h"
 #include "gui/images.h"
@@ -19,6 +18,7 @@
 #include "gui/shapes.h"
 #include "gui/text.h"
 #include "gui_assets/numbers_images.h"
+#include "gui_assets/voltaro_texts.h"
 #include "runtime/device_status.h"
 #include "runtime/lcd_target.h"
 #include "runtime/sim_readings.h"

@@ -1,13 +1,12 @@
 #include <cstdio>
 
-#include "devices/voltaro/draw.h"
 #include "devices/common/screen_loop.h"
+#include "devices/voltaro/draw.h"
 #include "devices/voltaro/images.h"
 #include "devices/voltaro/keys.h"
 #include "devices/voltaro/reading_cache.h"
 #include "devices/voltaro/screens.h"
 #include "devices/voltaro/setpoints.h"
-#include "gui_assets/voltaro_texts.h"
 #include "devices/voltaro/tick.h"
 #include "gui/draw_state.h"
 #include "gui/images.h"
@@ -15,6 +14,7 @@
 #include "gui/palette.h"
 #include "gui/text.h"
 #include "gui_assets/numbers_images.h"
+#include "gui_assets/voltaro_texts.h"
 #include "runtime/device_status.h"
 #include "runtime/lcd_target.h"
 #include "runtime/sim_readings.h"

@@ -1,16 +1,16 @@
 #include <cstdio>
 
-#include "devices/voltaro/bitmaps.h"
 #include "devices/common/screen_loop.h"
+#include "devices/voltaro/bitmaps.h"
 #include "devices/voltaro/draw.h"
 #include "devices/voltaro/presets_model.h"
 #include "devices/voltaro/reading_cache.h"
 #include "devices/voltaro/screens.h"
-#include "gui_assets/voltaro_texts.h"
 #include "gui/draw_state.h"
 #include "gui/images.h"
 #include "gui/palette.h"
 #include "gui/text.h"
+#include "gui_assets/voltaro_texts.h"
 #include "runtime/key_codes.h"
 #include "runtime/lcd_target.h"
 

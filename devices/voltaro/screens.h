@@ -12,6 +12,6 @@ int CurveScreen();     // 2: voltage and current traces; as screen 0
 int EnergyScreen();    // 3: on-time and energy counters; 1 menu, 2 presets
 int PresetsScreen();   // 4: user sets to load or edit; always 0
 int DigitalScreen();   // 5: large digits, the start screen; as screen 0
-int SettingsMenu();            // "User Setup"; 1 on function key 1
+int SettingsMenu();    // "User Setup"; 1 on function key 1
 
 }  // namespace voltaro

@@ -31,13 +31,13 @@ bool StepSupplyVoltage(int direction) {
 
 bool StepSupplyLimit(int direction) {
   auto& ma = DeviceStatus.voltaro.supply_limit_ma;
-  return Step(ma, direction, 100, ma < kSupplyMaxLimitMilliamps, ma > kSupplyMinLimitMilliamps);
+  return Step(ma, direction, 100, ma<kSupplyMaxLimitMilliamps, ma> kSupplyMinLimitMilliamps);
 }
 
 bool StepSupplyUsbVoltage(int direction) {
   auto& mv = DeviceStatus.voltaro.supply_usb_set_mv;
   const std::uint16_t usb2 = SimReadings.usb2_out.millivolts;
-  return Step(mv, direction, 10, mv < 5000 && usb2 < 4990, mv > 3300 && usb2 > 3000);
+  return Step(mv, direction, 10, mv < 5000 && usb2<4990, mv> 3300 && usb2 > 3000);
 }
 
 bool SupplyLocked() { return SimReadings.voltaro.supply_lock != 0; }

@@ -15,9 +15,7 @@ void CopyTraceSamples(SupplyTraceCopy& copy) {
   }
 }
 
-int TraceY(std::uint16_t sample, int per_pixel) {
-  return kTraceBaseline - std::min(kTraceHeight, sample / per_pixel);
-}
+int TraceY(std::uint16_t sample, int per_pixel) { return kTraceBaseline - std::min(kTraceHeight, sample / per_pixel); }
 
 TraceLine TracePoints(const std::uint16_t* samples, int per_pixel) {
   TraceLine line{};

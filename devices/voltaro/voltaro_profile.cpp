@@ -54,13 +54,13 @@ void ResetScreenState() {
 
 const DeviceProfile& VoltaroProfile() {
   static const DeviceProfile profile{
-    .name = "Voltaro",
-    .lcd_width = 480,
-    .lcd_height = 320,
-    .runs_device_init = false,
-    .set_start_values = voltaro::SetStartValues,
-    .run_next_routine = voltaro::RunNextRoutine,
-    .reset_state = voltaro::ResetScreenState,
+      .name = "Voltaro",
+      .lcd_width = 480,
+      .lcd_height = 320,
+      .runs_device_init = false,
+      .set_start_values = voltaro::SetStartValues,
+      .run_next_routine = voltaro::RunNextRoutine,
+      .reset_state = voltaro::ResetScreenState,
   };
   return profile;
 }

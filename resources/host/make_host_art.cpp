@@ -9,6 +9,7 @@
 // font the machine has, which is why the results are committed rather than
 // made by the build.
 
+#include <QConicalGradient>
 #include <QDir>
 #include <QFont>
 #include <QGuiApplication>
@@ -17,7 +18,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
-#include <QConicalGradient>
 #include <QtMath>
 #include <cstdio>
 #include <functional>
@@ -252,8 +252,8 @@ void Logo() {
     p.setBrush(QColor(20, 40, 70));
     p.drawRoundedRect(QRectF(6, 8, 20, 14), 2, 2);
     p.setPen(QPen(QColor(90, 230, 200), 1.6));
-    p.drawPolyline(QPolygonF({QPointF(8, 18), QPointF(12, 18), QPointF(14, 11), QPointF(17, 20), QPointF(19, 14),
-                              QPointF(24, 14)}));
+    p.drawPolyline(QPolygonF(
+        {QPointF(8, 18), QPointF(12, 18), QPointF(14, 11), QPointF(17, 20), QPointF(19, 14), QPointF(24, 14)}));
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(230, 232, 236));
     p.drawEllipse(QPointF(31, 15), 3, 3);
@@ -277,8 +277,8 @@ void AppIcon() {
     p.setBrush(QColor(18, 34, 62));
     p.drawRoundedRect(QRectF(16, 24, 70, 52), 6, 6);
     p.setPen(QPen(QColor(90, 230, 200), 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.drawPolyline(QPolygonF({QPointF(22, 58), QPointF(34, 58), QPointF(41, 34), QPointF(50, 66), QPointF(57, 46),
-                              QPointF(80, 46)}));
+    p.drawPolyline(QPolygonF(
+        {QPointF(22, 58), QPointF(34, 58), QPointF(41, 34), QPointF(50, 66), QPointF(57, 46), QPointF(80, 46)}));
     p.setPen(Qt::NoPen);
     for (QPointF k : {QPointF(104, 40), QPointF(104, 74)}) {
       QRadialGradient metal(k - QPointF(3, 3), 12);
@@ -372,8 +372,8 @@ void Icons() {
     p.setBrush(ink);
     p.drawRoundedRect(QRectF(3, 3, 26, 26), 5, 5);
     p.setBrush(accent);
-    p.drawPolygon(QPolygonF({QPointF(18, 5), QPointF(9, 18), QPointF(15, 18), QPointF(13, 27), QPointF(23, 13),
-                             QPointF(17, 13)}));
+    p.drawPolygon(QPolygonF(
+        {QPointF(18, 5), QPointF(9, 18), QPointF(15, 18), QPointF(13, 27), QPointF(23, 13), QPointF(17, 13)}));
   });
   // 155 and 157: minimise and close on the caption bar.
   Icon(155, 24, [&](QPainter& p) {

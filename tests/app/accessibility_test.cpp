@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QProgressBar>
-#include <QAbstractSpinBox>
 #include <QTest>
 #include <QToolButton>
 #include <atomic>
@@ -13,16 +13,16 @@
 
 #include "app/korvantis_dlg.h"
 #include "app/nav_button.h"
+#include "devices/clipora/clipora_profile.h"
+#include "devices/solvane/solvane_profile.h"
 #include "pages/accessible_texts.h"
 #include "pages/app_language.h"
 #include "pages/dialog_calidor.h"
-#include "devices/clipora/clipora_profile.h"
-#include "devices/solvane/solvane_profile.h"
 #include "pages/dialog_corvane.h"
 #include "pages/dialog_shuntex.h"
+#include "pages/dialog_voltaro.h"
 #include "pages/instrument_page.h"
 #include "pages/simulation_panel.h"
-#include "pages/dialog_voltaro.h"
 #include "pages/tra_button.h"
 #include "qt_app.h"
 #include "runtime/key_codes.h"
@@ -53,7 +53,7 @@ struct PageCase {
 };
 
 const PageCase kPages[] = {
-    {"Voltaro", Factory<CDialogVoltaro>()}, {"Shuntex", Factory<CDialogShuntex>()},
+    {"Voltaro", Factory<CDialogVoltaro>()},       {"Shuntex", Factory<CDialogShuntex>()},
     {"Clipora", PlainPage(clipora::kInstrument)}, {"Corvane", Factory<CDialogCorvane>()},
     {"Solvane", PlainPage(solvane::kInstrument)}, {"Calidor", Factory<CDialogCalidor>()},
 };
@@ -364,7 +364,9 @@ TEST(TabOrderTest, RunsDownTheColumnThroughThePageToTheWindowButtons) {
   expected.front()->setFocus(Qt::TabFocusReason);
   for (std::size_t i = 1; i < expected.size(); ++i) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), expected[i]) << "stop " << i << " " << QApplication::focusWidget()->metaObject()->className() << " expected " << expected[i]->metaObject()->className();
+    EXPECT_EQ(QApplication::focusWidget(), expected[i])
+        << "stop " << i << " " << QApplication::focusWidget()->metaObject()->className() << " expected "
+        << expected[i]->metaObject()->className();
   }
   // The page takes the focus as it is shown; Tab goes on to its first key.
   voltaro->setFocus(Qt::OtherFocusReason);

@@ -15,9 +15,9 @@
 #include "app/command_line.h"
 #include "app/korvantis_dlg.h"
 #include "boxlink/box_protocol.h"
-#include "qt_app.h"
 #include "boxlink/sim/sim_firmware.h"
 #include "boxlink/sim/simulated_bench.h"
+#include "qt_app.h"
 
 namespace {
 

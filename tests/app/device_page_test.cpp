@@ -11,8 +11,8 @@
 #include <QWheelEvent>
 #include <chrono>
 #include <functional>
-#include <thread>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "devices/clipora/clipora_profile.h"
@@ -403,8 +403,9 @@ TEST_F(PageTest, APageShownAgainGetsItsScreenBackUnchanged) {
 }
 
 TEST_F(PageTest, EveryInstrumentLcdOffersItsPicture) {
-  for (const PageFactory& make : {Factory<CDialogVoltaro>(), Factory<CDialogShuntex>(), PlainPage(clipora::kInstrument),
-                                  Factory<CDialogCorvane>(), PlainPage(solvane::kInstrument), Factory<CDialogCalidor>()}) {
+  for (const PageFactory& make :
+       {Factory<CDialogVoltaro>(), Factory<CDialogShuntex>(), PlainPage(clipora::kInstrument),
+        Factory<CDialogCorvane>(), PlainPage(solvane::kInstrument), Factory<CDialogCalidor>()}) {
     Show(make);
     const QList<QAction*> actions = page_->lcd_menu()->actions();
     ASSERT_GE(actions.size(), 2) << page_->template_number();
@@ -446,8 +447,9 @@ TEST_F(PageTest, LcdPictureIsTheFrameShownAndCopiesToTheClipboard) {
 }
 
 TEST_F(PageTest, KeysAndKnobsNameTheirKeyboardKeyOrTheWheel) {
-  for (const PageFactory& make : {Factory<CDialogVoltaro>(), Factory<CDialogShuntex>(), PlainPage(clipora::kInstrument),
-                                  Factory<CDialogCorvane>(), PlainPage(solvane::kInstrument), Factory<CDialogCalidor>()}) {
+  for (const PageFactory& make :
+       {Factory<CDialogVoltaro>(), Factory<CDialogShuntex>(), PlainPage(clipora::kInstrument),
+        Factory<CDialogCorvane>(), PlainPage(solvane::kInstrument), Factory<CDialogCalidor>()}) {
     Show(make);
     for (CTraButton* key : page_->findChildren<CTraButton*>()) {
       const QString tip = key->toolTip();
@@ -486,7 +488,8 @@ TEST_F(PageTest, CalidorLongCodesComeFromShiftedKeys) {
   Show(Factory<CDialogCalidor>(), 480, 320);
   page_->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(page_.get()));
-  for (Qt::Key key : {Qt::Key_F1, Qt::Key_F2, Qt::Key_F3, Qt::Key_F4}) QTest::keyClick(page_.get(), key, Qt::ShiftModifier);
+  for (Qt::Key key : {Qt::Key_F1, Qt::Key_F2, Qt::Key_F3, Qt::Key_F4})
+    QTest::keyClick(page_.get(), key, Qt::ShiftModifier);
   EXPECT_EQ(DrainQueue(), (std::vector<std::uint8_t>{2, 5, 8, 11}));
   QTest::keyClick(Key(1092), Qt::Key_Space, Qt::ShiftModifier);
   QTest::keyClick(Key(1095), Qt::Key_Space, Qt::ShiftModifier);
@@ -503,7 +506,7 @@ TEST_F(PageTest, CalidorStationEventsSetTheStationAndPostItsCodes) {
     int service_screen;
   };
   const Case cases[] = {
-      {"Handle in stand", {30}, 1, 0}, {"Handle lifted", {31}, 0, 0},     {"Power-off delay", {33, 32, 32}, 0, 3},
+      {"Handle in stand", {30}, 1, 0},        {"Handle lifted", {31}, 0, 0}, {"Power-off delay", {33, 32, 32}, 0, 3},
       {"Factory adjust", {33, 32, 32}, 0, 4}, {"Power back", {33}, 0, 0},
   };
   const auto events = calidor::kInstrument.events();

@@ -129,7 +129,8 @@ TEST_F(MainWindowTest, HomePageCardsOpenEachInstrument) {
   const QList<CInstrumentCard*> cards = home->findChildren<CInstrumentCard*>();
   ASSERT_EQ(cards.size(), static_cast<int>(Instruments().size()));
   const QList<QLabel*> labels = home->findChildren<QLabel*>();
-  EXPECT_TRUE(std::any_of(labels.begin(), labels.end(), [](const QLabel* l) { return l->text() == "Status: Offline"; }));
+  EXPECT_TRUE(
+      std::any_of(labels.begin(), labels.end(), [](const QLabel* l) { return l->text() == "Status: Offline"; }));
   for (int i = 0; i < cards.size(); ++i) {
     CInstrumentCard* card = cards[i];
     EXPECT_EQ(card->accessibleName(), Instruments()[static_cast<std::size_t>(i)]->nav.english);

@@ -109,8 +109,7 @@ void AskingScreen(RoutineCursor&) {
 // waiting for ever.
 TEST_F(QtHostUiTest, StoppingATaskThatWaitsForAMessageBoxDoesNotHang) {
   asked = false;
-  const DeviceProfile asking{.name = "asking", .lcd_width = 320, .lcd_height = 240,
-                             .run_next_routine = AskingScreen};
+  const DeviceProfile asking{.name = "asking", .lcd_width = 320, .lcd_height = 240, .run_next_routine = AskingScreen};
   CDialogShuntex page(nullptr, asking);
   page.ShowInFrame(QRect(0, 0, 938, 576));
   while (!asked) std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -139,7 +138,8 @@ TEST_F(QtHostUiTest, TaskShowsAndHidesItsPageControls) {
 TEST_F(QtHostUiTest, VoltaroTaskLeavesOnlyTheControlsOfItsVariant) {
   CDialogVoltaro page;
   page.ShowInFrame(QRect(0, 0, 938, 576));
-  for (int id : {1070, 1071, 1072, 1073, 1054, 1074}) EXPECT_EVENTUALLY(!page.Control(id)->isVisible()) << "radio part " << id;
+  for (int id : {1070, 1071, 1072, 1073, 1054, 1074})
+    EXPECT_EVENTUALLY(!page.Control(id)->isVisible()) << "radio part " << id;
   for (int id : {1058, 1059, 1060, 1061, 1064, 1065, 1066, 1067, 1068, 1069}) {
     EXPECT_TRUE(page.Control(id)->isVisible()) << id;
   }

@@ -1,8 +1,9 @@
+#include "pages/shown_frame.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "pages/shown_frame.h"
 #include "runtime/rgb565.h"
 
 namespace {

@@ -16,8 +16,9 @@ inline std::atomic<bool> quiet_device_started{false};
 
 inline DeviceProfile QuietDevice(std::uint16_t width, std::uint16_t height) {
   quiet_device_started.store(false);
-  return DeviceProfile{.name = "quiet", .lcd_width = width, .lcd_height = height,
-                       .set_start_values = [] { quiet_device_started.store(true); }};
+  return DeviceProfile{.name = "quiet", .lcd_width = width, .lcd_height = height, .set_start_values = [] {
+                         quiet_device_started.store(true);
+                       }};
 }
 
 // Paints its LCD red except for a never-drawn square at the top left, and
@@ -34,6 +35,6 @@ inline void PaintRedScreen(RoutineCursor&) {
 }
 
 inline DeviceProfile PaintingDevice(std::uint16_t width, std::uint16_t height) {
-  return DeviceProfile{.name = "painting", .lcd_width = width, .lcd_height = height,
-                       .run_next_routine = PaintRedScreen};
+  return DeviceProfile{
+      .name = "painting", .lcd_width = width, .lcd_height = height, .run_next_routine = PaintRedScreen};
 }

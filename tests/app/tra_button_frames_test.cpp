@@ -37,16 +37,15 @@ TEST_P(CutFramesTest, CutsFramesLeftToRightUpToFour) {
   for (int k = 0; k < c.frames; ++k) EXPECT_EQ(frames[static_cast<std::size_t>(k)].size(), c.frame_size) << k;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Pictures, CutFramesTest,
-    ::testing::Values(CutCase{"OneFrameWide", 100, 36, 100, 0, 1, {100, 36}},
-                      CutCase{"FourFramesWide", 400, 36, 100, 0, 4, {100, 36}},
-                      CutCase{"FiveFramesWideStillFour", 500, 36, 100, 0, 4, {100, 36}},
-                      CutCase{"NoSizeMeansSquareOfHeight", 90, 90, 0, 0, 1, {90, 90}},
-                      CutCase{"BothSizesGiven", 72, 73, 72, 73, 1, {72, 73}},
-                      CutCase{"PartialLastFrameIsLeftOut", 150, 20, 100, 0, 1, {100, 20}},
-                      CutCase{"FrameWiderThanPicture", 50, 20, 100, 0, 0, {}}),
-    [](const auto& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(Pictures, CutFramesTest,
+                         ::testing::Values(CutCase{"OneFrameWide", 100, 36, 100, 0, 1, {100, 36}},
+                                           CutCase{"FourFramesWide", 400, 36, 100, 0, 4, {100, 36}},
+                                           CutCase{"FiveFramesWideStillFour", 500, 36, 100, 0, 4, {100, 36}},
+                                           CutCase{"NoSizeMeansSquareOfHeight", 90, 90, 0, 0, 1, {90, 90}},
+                                           CutCase{"BothSizesGiven", 72, 73, 72, 73, 1, {72, 73}},
+                                           CutCase{"PartialLastFrameIsLeftOut", 150, 20, 100, 0, 1, {100, 20}},
+                                           CutCase{"FrameWiderThanPicture", 50, 20, 100, 0, 0, {}}),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(CutFramesTest, FramesComeFromTheirOwnColumns) {
   TestApp();

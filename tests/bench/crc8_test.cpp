@@ -84,8 +84,7 @@ TEST(Test1Command, ShowsEqualCrcsThenTheFramedVector) {
   const std::vector<std::string> messages = host.messages();
   ASSERT_EQ(messages.size(), 2u);
   std::smatch crcs;
-  ASSERT_TRUE(std::regex_match(messages[0], crcs, std::regex("crc1:([0-9A-F]{2}) crc2:([0-9A-F]{2})")))
-      << messages[0];
+  ASSERT_TRUE(std::regex_match(messages[0], crcs, std::regex("crc1:([0-9A-F]{2}) crc2:([0-9A-F]{2})"))) << messages[0];
   EXPECT_EQ(crcs[1], crcs[2]);
   EXPECT_EQ(std::stoi(crcs[1], nullptr, 16), Crc8Bitwise(kTest1Vector));
 

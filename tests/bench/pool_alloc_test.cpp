@@ -61,7 +61,7 @@ TEST_F(PoolTest, TakesTheSmallestBlockThatFits) {
   EXPECT_EQ(PoolAlloc(control(), 100), b128 + 8);   // needs 112: whole block
   EXPECT_EQ(PoolAlloc(control(), 16), b256 + 232);  // needs 32, cut from the end
   EXPECT_EQ(FreeSizes(), (std::vector<std::uint64_t>{224}));
-  EXPECT_EQ(PoolAlloc(control(), 200), b256 + 8);   // needs 208 of the 224 left
+  EXPECT_EQ(PoolAlloc(control(), 200), b256 + 8);  // needs 208 of the 224 left
   EXPECT_TRUE(FreeSizes().empty());
   EXPECT_EQ(PoolAlloc(control(), 1), nullptr);
 }

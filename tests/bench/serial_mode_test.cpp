@@ -33,9 +33,9 @@ TEST(SerialMode, ParsesEveryField) {
 }
 
 TEST(SerialMode, RefusesMalformedStrings) {
-  for (const char* text : {"", "115200", "115200,n,8", "115200,n,8,1,1", "115201,n,8,1", "-9600,n,8,1",
-                           "115200,x,8,1", "115200,no,8,1", "115200,n,9,1", "115200,n,4,1", "115200,n,8,3",
-                           "115200,n,8,", "fast,n,8,1"}) {
+  for (const char* text :
+       {"", "115200", "115200,n,8", "115200,n,8,1,1", "115201,n,8,1", "-9600,n,8,1", "115200,x,8,1", "115200,no,8,1",
+        "115200,n,9,1", "115200,n,4,1", "115200,n,8,3", "115200,n,8,", "fast,n,8,1"}) {
     EXPECT_FALSE(ParseSerialMode(text).has_value()) << '"' << text << '"';
   }
 }

@@ -54,8 +54,9 @@ TEST_F(Syscfg1Test, CapturesBothBlocksTurningLineFeedsIntoSpaces) {
   EXPECT_EQ(ReadFile(dir_.path() / "spy.txt"),
             kMarker1 + "d ee 1\r <00000000: 11111111 22222222\r <00000008: 33333333\r > partial" + kMarker2);
   EXPECT_EQ(host_.messages(), std::vector<std::string>{"Read over!"});
-  EXPECT_EQ(host_.dialogs(), std::vector<std::string>{
-                                 "dialog Open spy txt file | TXT(*.txt) *.txt | All files (*.*) *.* | confirm overwrite"});
+  EXPECT_EQ(host_.dialogs(),
+            std::vector<std::string>{
+                "dialog Open spy txt file | TXT(*.txt) *.txt | All files (*.*) *.* | confirm overwrite"});
 }
 
 TEST_F(Syscfg1Test, LongAnswersArriveWholeAcrossRounds) {
@@ -101,7 +102,8 @@ TEST_F(Syscfg1Test, StopEndsACaptureThatNeverGoesQuietKeepingEveryByte) {
   }
   ASSERT_GT(numbers.size(), 100u);
   numbers.pop_back();  // the stop may have cut the last line short
-  for (std::size_t i = 1; i < numbers.size(); ++i) EXPECT_EQ(numbers[i], numbers[i - 1] + 1) << "after line " << numbers[i - 1];
+  for (std::size_t i = 1; i < numbers.size(); ++i)
+    EXPECT_EQ(numbers[i], numbers[i - 1] + 1) << "after line " << numbers[i - 1];
   EXPECT_TRUE(peer_.HungUp()) << "the port is closed";
   EXPECT_EQ(host_.messages(), std::vector<std::string>{"Read over!"});
   EXPECT_TRUE(runner.Start([](BenchProgress&) {})) << "free again once it ended";

@@ -54,9 +54,8 @@ struct Converted {
 
 Converted Convert(const std::string& text) {
   Converted result;
-  SyscfgDumpConverter converter([&](std::uint32_t page, std::uint32_t offset) {
-    result.outside.emplace_back(page, offset);
-  });
+  SyscfgDumpConverter converter(
+      [&](std::uint32_t page, std::uint32_t offset) { result.outside.emplace_back(page, offset); });
   converter.Feed(text);
   converter.Finish();
   result.image = converter.image();
@@ -130,8 +129,8 @@ TEST(SyscfgDump, MissingFieldsKeepTheirLastValue) {
 
 TEST(SyscfgDump, OtherLinesAndCarriageReturnsAreIgnored) {
   // Carriage returns anywhere in a line are removed before columns count.
-  const std::string text = "d ee 1\r\n" + PageLine(9) + "random text <00000000: 11111111\n\n" +
-                           "<000\r00010: 22\r222222\r\n";
+  const std::string text =
+      "d ee 1\r\n" + PageLine(9) + "random text <00000000: 11111111\n\n" + "<000\r00010: 22\r222222\r\n";
   const Converted got = Convert(text);
   for (std::uint32_t k = 0; k < 64; ++k) ASSERT_EQ(WordAt(got.image, 0x4010 + 4 * k), 0x22222222u) << k;
   ExpectErasedOutside(got.image, 0x4010, 0x4110);
@@ -176,8 +175,8 @@ TEST(ReadSyscfgCommand, ConvertsTheTextFileAndReportsStrayWords) {
   ScopedTempDir dir;
   {
     std::ofstream text("zzz_08.txt", std::ios::binary);
-    text << "console banner\r\n" << PageLine(8) << WordLine(0, Counting(0x100)) << PageLine(7)
-         << WordLine(0x3EFC, {0xDEADBEEF});
+    text << "console banner\r\n"
+         << PageLine(8) << WordLine(0, Counting(0x100)) << PageLine(7) << WordLine(0x3EFC, {0xDEADBEEF});
   }
   RecordingHost host;
   InstallHost(&host);

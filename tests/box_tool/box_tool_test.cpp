@@ -13,11 +13,11 @@
 #include "boxlink/firmware_resources.h"
 #include "boxlink/flash_failure_rows.h"
 #include "boxlink/mervox_box.h"
-#include "platform/hid_backend.h"
-#include "support/temp_dir.h"
 #include "boxlink/sim/settling_sleeper.h"
 #include "boxlink/sim/sim_firmware.h"
 #include "boxlink/sim/sim_hid_backend.h"
+#include "platform/hid_backend.h"
+#include "support/temp_dir.h"
 
 namespace {
 

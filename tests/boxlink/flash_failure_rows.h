@@ -98,4 +98,3 @@ inline std::vector<FailureRow> PagedRows() {
       // clang-format on
   };
 }
-

@@ -44,7 +44,8 @@ class FlashTest : public SimBusTest {
   }
   static Lines ProgressLines(int pages) {
     Lines lines;
-    for (int i = 1; i <= pages; ++i) lines.push_back("Flash Progress..." + std::to_string(i) + "/" + std::to_string(pages));
+    for (int i = 1; i <= pages; ++i)
+      lines.push_back("Flash Progress..." + std::to_string(i) + "/" + std::to_string(pages));
     return lines;
   }
 

@@ -1,3 +1,5 @@
+#include "boxlink/hid_device.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -5,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "boxlink/hid_device.h"
 #include "sim_bus_fixture.h"
 
 namespace {

@@ -1,10 +1,10 @@
+#include "boxlink/hid_handle.h"
+
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <thread>
 #include <vector>
-
-#include "boxlink/hid_handle.h"
 
 namespace {
 

@@ -1,3 +1,5 @@
+#include "boxlink/mervox_box.h"
+
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -10,7 +12,6 @@
 #include <vector>
 
 #include "boxlink/box_identity.h"
-#include "boxlink/mervox_box.h"
 #include "recording_callback.h"
 #include "sim_bus_fixture.h"
 
@@ -133,7 +134,7 @@ TEST_F(MervoxBoxTest, IdentifyReadsModelAndIdentity) {
     std::uint32_t model;
   };
   const Case cases[] = {
-      {{'0', '7', '5'}, 0x075}, {{'1', '1', '3'}, 0x113},  {{0x00, 0x04, 0x02}, 0x402},
+      {{'0', '7', '5'}, 0x075},    {{'1', '1', '3'}, 0x113},     {{0x00, 0x04, 0x02}, 0x402},
       {{0x00, 0x04, 0x01}, 0x401}, {{0x00, 0x04, 0x51}, 0xCD61},
   };
   for (const Case& c : cases) {

@@ -7,12 +7,12 @@
 #include "boxlink/box_sleeper.h"
 #include "boxlink/firmware_resources.h"
 #include "boxlink/mervox_box.h"
-#include "platform/hid_backend.h"
-#include "runtime/host_ui.h"
-#include "support/recording_host.h"
 #include "boxlink/sim/settling_sleeper.h"
 #include "boxlink/sim/sim_firmware.h"
 #include "boxlink/sim/sim_hid_backend.h"
+#include "platform/hid_backend.h"
+#include "runtime/host_ui.h"
+#include "support/recording_host.h"
 
 // Puts the box link on a simulated bus for one test: boxes plugged into
 // `bus`, made-up images in `firmware`, message boxes and progress in `host`,

@@ -56,7 +56,8 @@ TEST(PowerOffTitle, SitsInsideItsBannerInBothLanguages) {
     RgbImage picture;
     std::string error;
     ASSERT_TRUE(RenderInstrument(calidor::kInstrument,
-                                 {.device = "calidor", .screen = 3, .keys = {}, .turns = 1, .language = language}, picture, error))
+                                 {.device = "calidor", .screen = 3, .keys = {}, .turns = 1, .language = language},
+                                 picture, error))
         << error;
     auto pixel = [&](int x, int y) {
       const std::uint8_t* p = &picture.rgb[(static_cast<std::size_t>(y) * picture.width + x) * 3];
@@ -65,7 +66,8 @@ TEST(PowerOffTitle, SitsInsideItsBannerInBothLanguages) {
     const int black = pixel(0, 0);  // the screen, and the title's ink
     // Right of the banner's end the screen stays black.
     for (int y = 20; y < 64; ++y)
-      for (int x = 400; x < 480; ++x) ASSERT_EQ(pixel(x, y), black) << "language " << language << " at " << x << "," << y;
+      for (int x = 400; x < 480; ++x)
+        ASSERT_EQ(pixel(x, y), black) << "language " << language << " at " << x << "," << y;
     // The title is centred between the emblem and the banner's end: as much
     // paper left of its ink as right of it, within what the glyphs leave
     // blank in their cells (the Chinese title ends in three narrow dots).

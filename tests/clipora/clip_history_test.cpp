@@ -1,11 +1,10 @@
 // The Standard screen's own sample ring: one writer, 256 slots,
 // so its curves are a continuous line; the main output's rings stay the
 // 100 ms tick's.
-#include "devices/clipora/history.h"
-
 #include <gtest/gtest.h>
 
 #include "clip_task_fixture.h"
+#include "devices/clipora/history.h"
 #include "runtime/sim_readings.h"
 #include "runtime/sim_tick.h"
 
@@ -35,7 +34,8 @@ TEST_F(ClipHistory, ThePositionAdvancesModulo256) {
 }
 
 TEST_F(ClipHistory, TheLastHundredAreReadNewestFirstAcrossTheRingsStart) {
-  for (int i = 0; i < 256 + 3; ++i) AppendClipSample(static_cast<std::uint16_t>(i), static_cast<std::uint16_t>(1000 + i));
+  for (int i = 0; i < 256 + 3; ++i)
+    AppendClipSample(static_cast<std::uint16_t>(i), static_cast<std::uint16_t>(1000 + i));
   ASSERT_EQ(ClipHistoryPosition(), 3);
   const clipora::RecentSamples last = LastSamples();
   EXPECT_EQ(last.millivolts[0], 258);

@@ -42,8 +42,8 @@ TEST_P(ClipReference, ScreenLooksAsBefore) {
   RgbImage picture;
   std::string error;
   const bool rendered =
-      RenderInstrument(clipora::kInstrument, {.device = "clipora", .screen = r.screen, .keys = r.keys, .turns = r.turns},
-                       picture, error);
+      RenderInstrument(clipora::kInstrument,
+                       {.device = "clipora", .screen = r.screen, .keys = r.keys, .turns = r.turns}, picture, error);
   InstallRandom(nullptr);
   ASSERT_TRUE(rendered) << error;
   EXPECT_TRUE(MatchesReference(picture, kReferences, r.name));

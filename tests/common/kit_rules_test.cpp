@@ -70,7 +70,8 @@ TEST(MenuValueSteps, ClampedStopsAtTheEndsCyclicGoesRound) {
       // clang-format on
   };
   for (const Case& c : cases) {
-    const int next = c.cyclic ? kit::StepCyclic(c.value, c.direction, 0, 3) : kit::StepClamped(c.value, c.direction, 0, 3);
+    const int next =
+        c.cyclic ? kit::StepCyclic(c.value, c.direction, 0, 3) : kit::StepClamped(c.value, c.direction, 0, 3);
     EXPECT_EQ(next, c.expected) << c.what;
   }
 }
@@ -118,9 +119,18 @@ TEST(LastDrawn, ChangedOnlyWhenTheValueDiffersFromTheOneDrawn) {
 }
 
 std::string ran;
-int ScreenA() { ran += "A"; return 1; }
-int ScreenB() { ran += "B"; return 2; }
-int Menu() { ran += "M"; return 0; }
+int ScreenA() {
+  ran += "A";
+  return 1;
+}
+int ScreenB() {
+  ran += "B";
+  return 2;
+}
+int Menu() {
+  ran += "M";
+  return 0;
+}
 
 TEST(ScreenThenMenu, ScreenIndexChoosesAndAnUnknownOneRunsNoScreen) {
   static constexpr kit::ScreenRoutine kTwo[] = {ScreenA, ScreenB};
@@ -140,7 +150,10 @@ TEST(ScreenThenMenu, ScreenIndexChoosesAndAnUnknownOneRunsNoScreen) {
   }
 }
 
-int Other() { ran += "O"; return 0; }
+int Other() {
+  ran += "O";
+  return 0;
+}
 
 // A screen that leaves with 2 asks for another routine instead of the menu.
 TEST(ScreenThenMenu, WhatFollowsAScreenMayDependOnItsResult) {

@@ -1,9 +1,10 @@
+#include "devices/common/screen_loop.h"
+
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <vector>
 
-#include "devices/common/screen_loop.h"
 #include "runtime/device_status.h"
 #include "runtime/key_codes.h"
 #include "runtime/lcd_target.h"
@@ -69,8 +70,8 @@ void RunTestScreen(RoutineCursor& cursor) {
 }
 
 const DeviceProfile& TestProfile() {
-  static const DeviceProfile profile{.name = "test", .lcd_width = 320, .lcd_height = 240,
-                                     .run_next_routine = RunTestScreen};
+  static const DeviceProfile profile{
+      .name = "test", .lcd_width = 320, .lcd_height = 240, .run_next_routine = RunTestScreen};
   return profile;
 }
 

@@ -1,11 +1,12 @@
 // The small settings menu's cursor, pages and redraws, on a menu of eight
 // rows shown three at a time.
+#include "devices/common/small_menu.h"
+
 #include <gtest/gtest.h>
 
 #include <tuple>
 #include <vector>
 
-#include "devices/common/small_menu.h"
 #include "runtime/key_codes.h"
 #include "runtime/lcd_target.h"
 #include "support/task_fixture.h"
@@ -44,9 +45,12 @@ void Sound() {
 }
 
 constexpr kit::SmallMenuKey kKeys[] = {
-    {KEY_FUN1, kit::SmallMenuAction::kLeave, kLeftWithKey}, {KEY_FUN2, kit::SmallMenuAction::kItem},
-    {KEY_FUN3, kit::SmallMenuAction::kNext},                {KEY_FUN4, kit::SmallMenuAction::kPrevious},
-    {KEY_FUN5, kit::SmallMenuAction::kIncrease, 0, Sound},  {KEY_FUN6, kit::SmallMenuAction::kDecrease},
+    {KEY_FUN1, kit::SmallMenuAction::kLeave, kLeftWithKey},
+    {KEY_FUN2, kit::SmallMenuAction::kItem},
+    {KEY_FUN3, kit::SmallMenuAction::kNext},
+    {KEY_FUN4, kit::SmallMenuAction::kPrevious},
+    {KEY_FUN5, kit::SmallMenuAction::kIncrease, 0, Sound},
+    {KEY_FUN6, kit::SmallMenuAction::kDecrease},
 };
 
 void RunMenu(RoutineCursor& routine) {

@@ -23,10 +23,10 @@ std::string AllErrors(const Diagnostics& d) {
 
 TEST(TextTables, ReadableSourceBecomesGbk) {
   Diagnostics d;
-  const auto table = ParseTextTable(Source("a.texts", {"# comment", "table demo_texts", "hanzi 5 16",
-                                                       "kTitle \"电压 1.5V\"", "\"a\\\"b\\\\c\\rd\\x41\"", "hanzi 12",
-                                                       "  kMenu   \"设置\"  "}),
-                                    d);
+  const auto table =
+      ParseTextTable(Source("a.texts", {"# comment", "table demo_texts", "hanzi 5 16", "kTitle \"电压 1.5V\"",
+                                        "\"a\\\"b\\\\c\\rd\\x41\"", "hanzi 12", "  kMenu   \"设置\"  "}),
+                     d);
   ASSERT_TRUE(table) << AllErrors(d);
   EXPECT_EQ(table->name, "demo_texts");
   ASSERT_EQ(table->entries.size(), 3u);
@@ -41,10 +41,10 @@ TEST(TextTables, ReadableSourceBecomesGbk) {
 
 TEST(TextTables, PairsInterleaveAndNameTheirIds) {
   Diagnostics d;
-  const auto table = ParseTextTable(
-      Source("devices/x/x.texts", {"table x_texts", "hanzi 5", "kTextQuit \"Quit\" \"返回\"", "\"Item\"  \"选项\"",
-                                   "kTextSave \"Save\" \"保存\""}),
-      d);
+  const auto table =
+      ParseTextTable(Source("devices/x/x.texts", {"table x_texts", "hanzi 5", "kTextQuit \"Quit\" \"返回\"",
+                                                  "\"Item\"  \"选项\"", "kTextSave \"Save\" \"保存\""}),
+                     d);
   ASSERT_TRUE(table) << AllErrors(d);
   ASSERT_EQ(table->entries.size(), 6u);
   EXPECT_EQ(GbkBytes(table->entries[2].chars), "Item");
@@ -112,11 +112,12 @@ TEST(ImageLists, AnInstrumentsPicturesAreDeclaredInItsNamespace) {
   EXPECT_NE(header.find("namespace x {\n\nextern const std::uint8_t XIcon[2];"), std::string::npos) << header;
   const std::string cpp = ImagesCpp(manifest.file, manifest.name_space, "x_images.h", records);
   EXPECT_NE(cpp.find("const std::uint8_t x::XIcon[2] = {"), std::string::npos) << cpp;
-  EXPECT_EQ(ImagesHeader("c.images", "", records).find("namespace"), std::string::npos) << "shared pictures stay global";
+  EXPECT_EQ(ImagesHeader("c.images", "", records).find("namespace"), std::string::npos)
+      << "shared pictures stay global";
 
-  for (const auto& lines : {std::vector<std::string>{"XIcon coverage8 icon.pgm", "namespace x"},
-                            std::vector<std::string>{"namespace x", "namespace y"},
-                            std::vector<std::string>{"# pictures", "namespace"}}) {
+  for (const auto& lines :
+       {std::vector<std::string>{"XIcon coverage8 icon.pgm", "namespace x"},
+        std::vector<std::string>{"namespace x", "namespace y"}, std::vector<std::string>{"# pictures", "namespace"}}) {
     Diagnostics late;
     ParseImageManifest(Source("x.images", lines), late);
     EXPECT_NE(AllErrors(late).find("x.images:2: namespace NAME comes once, before the pictures"), std::string::npos)
@@ -126,8 +127,8 @@ TEST(ImageLists, AnInstrumentsPicturesAreDeclaredInItsNamespace) {
 
 TEST(GlyphIndex, HoldsExactlyWhatTheTextsPrint) {
   Diagnostics d;
-  const auto table = ParseTextTable(
-      Source("t.texts", {"table t", "hanzi 5", "\"设电\"", "\"电 A\"", "hanzi 12", "\"电\""}), d);
+  const auto table =
+      ParseTextTable(Source("t.texts", {"table t", "hanzi 5", "\"设电\"", "\"电 A\"", "hanzi 12", "\"电\""}), d);
   ASSERT_TRUE(table);
   const auto index = BuildHanziIndex(CollectGlyphNeeds({*table}), {SetOf(5, {"电", "设", "源"}), SetOf(12, {"电"})}, d);
   ASSERT_TRUE(index) << AllErrors(d);
@@ -147,8 +148,7 @@ TEST(GlyphIndex, AMissingGlyphFailsNamingCharacterSizeAndText) {
   EXPECT_FALSE(BuildHanziIndex(CollectGlyphNeeds({*table}), {SetOf(5, {"电", "压"}), SetOf(16, {"电"})}, d));
   const std::string errors = AllErrors(d);
   EXPECT_EQ(d.errors().size(), 1u) << errors;
-  EXPECT_NE(errors.find("devices/x/x.texts:3: no 24x24 glyph for \"压\" (GBK D1B9) at HanziSize 16"),
-            std::string::npos)
+  EXPECT_NE(errors.find("devices/x/x.texts:3: no 24x24 glyph for \"压\" (GBK D1B9) at HanziSize 16"), std::string::npos)
       << errors;
 
   Diagnostics none;
@@ -171,8 +171,8 @@ TEST(GlyphSources, RowsMustFillTheCell) {
 }
 
 TEST(FontSources, PackEachRowInTheFontsBitOrder) {
-  std::vector<std::string> lines = {"font F", "cell 10 2", "bits lsb-first", "chars AB", "glyph 0x41 A",
-                                    "#........#", ".#........", "glyph 0x42", "..........", "..#......."};
+  std::vector<std::string> lines = {"font F",     "cell 10 2",  "bits lsb-first", "chars AB",   "glyph 0x41 A",
+                                    "#........#", ".#........", "glyph 0x42",     "..........", "..#......."};
   Diagnostics d;
   auto font = ParseFontSource(Source("f.font", lines), d);
   ASSERT_TRUE(font) << AllErrors(d);
@@ -187,7 +187,9 @@ TEST(FontSources, PackEachRowInTheFontsBitOrder) {
 }
 
 TEST(CppWriter, StringLiteralsKeepEveryByte) {
-  EXPECT_EQ(CppStringLiteral("A\"\\\r\xB5\xE7" "1"), "\"A\\\"\\\\\\015\\265\\3471\"");
+  EXPECT_EQ(CppStringLiteral("A\"\\\r\xB5\xE7"
+                             "1"),
+            "\"A\\\"\\\\\\015\\265\\3471\"");
 }
 
 }  // namespace

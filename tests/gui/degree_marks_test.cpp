@@ -16,8 +16,8 @@ struct Cell {
   int width;
   int height;
 };
-constexpr Cell kFonts[] = {{kFont6x12, 6, 12}, {kFont8x16, 8, 16}, {kFont10x20, 10, 20}, {kFont12x24, 12, 24},
-                           {kFont16x24, 16, 24}};
+constexpr Cell kFonts[] = {
+    {kFont6x12, 6, 12}, {kFont8x16, 8, 16}, {kFont10x20, 10, 20}, {kFont12x24, 12, 24}, {kFont16x24, 16, 24}};
 
 class DegreeMarks : public GuiFixture {
  protected:
@@ -76,7 +76,8 @@ TEST_F(DegreeMarks, CaretAndBackQuoteAreASuperscriptRing) {
       const auto ink = Ink(cell, c);
       const auto hole = EnclosedRows(ink);
       ASSERT_FALSE(hole.empty()) << "font " << static_cast<int>(cell.font_id) << " '" << c << "': a ring has an inside";
-      EXPECT_LT(LowestInkRow(ink), cell.height / 2) << "font " << static_cast<int>(cell.font_id) << " '" << c << "' sits high";
+      EXPECT_LT(LowestInkRow(ink), cell.height / 2)
+          << "font " << static_cast<int>(cell.font_id) << " '" << c << "' sits high";
     }
   }
 }

@@ -163,7 +163,8 @@ TEST_F(ImageOps, ShadeImageKeyedLeavesKeyPixelsUntouched) {
   const std::array<std::uint8_t, 6> values = {5, 63, 5, 63, 5, 32};
   const auto record = CoverageRecord(3, 2, values);
   GuiDrawShadeImageKeyed(1, 1, record.data(), 0xFFFF, 1);
-  EXPECT_EQ(Region(1, 1, 3, 2), (PixelGrid{{kUntouched, 0xFFFF, kUntouched}, {0xFFFF, kUntouched, QuarterTint(32, 0xFFFF)}}));
+  EXPECT_EQ(Region(1, 1, 3, 2),
+            (PixelGrid{{kUntouched, 0xFFFF, kUntouched}, {0xFFFF, kUntouched, QuarterTint(32, 0xFFFF)}}));
 
   lcd_->Clear();
   GuiDrawShadeImageKeyed(1, 1, record.data(), 0xFFFF, 0);
@@ -247,8 +248,7 @@ TEST_F(ScreenImageOps, TileDrawsWholeCopiesOnly) {
   for (const Case& c : {Case{80, 58, 2 * 40 * 58}, Case{79, 58, 40 * 58}, Case{80, 57, 0}, Case{39, 100, 0},
                         Case{120, 116, 6 * 40 * 58}}) {
     lcd_->Clear();
-    GuiTileColorImage(5, 6, static_cast<std::uint16_t>(c.area_w), static_cast<std::uint16_t>(c.area_h),
-                      record.data());
+    GuiTileColorImage(5, 6, static_cast<std::uint16_t>(c.area_w), static_cast<std::uint16_t>(c.area_h), record.data());
     EXPECT_EQ(CountDrawn(), c.drawn) << c.area_w << "x" << c.area_h;
   }
   EXPECT_EQ(Rgb(45 + 3, 64 + 2), tile[2 * 40 + 3]);
@@ -292,8 +292,7 @@ TEST_F(ImageOps, DecimalDotIsTheRoundEightByEightMark) {
   GuiDrawState.ForeColor = 0xFFFF;
   GuiDrawState.BackColor = 0x0000;
   GuiDrawBitmap(0, 0, kGuiDecimalDot, 0, 0);
-  const char* rows[] = {"........", "........", "...##...", "..####..",
-                        ".######.", ".######.", "..####..", "...##..."};
+  const char* rows[] = {"........", "........", "...##...", "..####..", ".######.", ".######.", "..####..", "...##..."};
   for (int y = 0; y < 8; ++y)
     for (int x = 0; x < 8; ++x) EXPECT_EQ(Rgb(x, y), rows[y][x] == '#' ? 0xFFFF : 0x0000) << x << "," << y;
 }

@@ -1,3 +1,5 @@
+#include "gui/meters.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -5,7 +7,6 @@
 #include <set>
 #include <vector>
 
-#include "gui/meters.h"
 #include "gui/ring_markers.h"
 #include "gui/tint.h"
 #include "gui_fixture.h"
@@ -49,8 +50,9 @@ TEST_F(Meters, ArcRimWalksTheTopBetweenItsAngles) {
   EXPECT_EQ(columns.size(), 229u);
   for (const auto& [x, ys] : columns) ASSERT_EQ(ys.size(), 6u) << x;
   // Straight above the centre the circle ends on a whole pixel.
-  EXPECT_EQ(Region(240, 49, 1, 6), (PixelGrid{{0x0000}, {0x0000}, {0xF800}, {0xF800}, {SaturatedShade(127, 0xF800)},
-                                              {SaturatedShade(63, 0xF800)}}));
+  EXPECT_EQ(
+      Region(240, 49, 1, 6),
+      (PixelGrid{{0x0000}, {0x0000}, {0xF800}, {0xF800}, {SaturatedShade(127, 0xF800)}, {SaturatedShade(63, 0xF800)}}));
 }
 
 TEST_F(Meters, ArcKindsDifferInThickness) {
@@ -64,8 +66,8 @@ TEST_F(Meters, ArcKindsDifferInThickness) {
     for (const auto& [x, ys] : Columns()) ASSERT_EQ(ys.size(), c.height) << int{c.kind} << " at " << x;
     // Soft pixels shade toward white for a mid grey.
     const int top = Columns().at(240).front();
-    EXPECT_EQ(Rgb(240, top + static_cast<int>(c.height) - 1), c.kind == 6 ? SaturatedShade(63, 0xFFFF)
-                                                                           : SaturatedShade(127, 0xFFFF));
+    EXPECT_EQ(Rgb(240, top + static_cast<int>(c.height) - 1),
+              c.kind == 6 ? SaturatedShade(63, 0xFFFF) : SaturatedShade(127, 0xFFFF));
   }
   for (int kind : {0, 3, 4, 7}) {
     lcd_->Clear();
@@ -116,8 +118,8 @@ TEST_F(Meters, DialDotTurnsWhiteOnMajorMarks) {
     int at_deg;            // where it lands
   };
   const Case cases[] = {
-      {65, 0xF800, 0xF7DE, 65},   {70, 0xF800, 0xF000, 70}, {325, 0x001F, 0xF7DE, 325},
-      {375, 0xF800, 0xF000, 15},  {15, 0x07E0, 0xF7DE, 15}, {14, 0x07E0, 0x07C0, 14},
+      {65, 0xF800, 0xF7DE, 65},  {70, 0xF800, 0xF000, 70}, {325, 0x001F, 0xF7DE, 325},
+      {375, 0xF800, 0xF000, 15}, {15, 0x07E0, 0xF7DE, 15}, {14, 0x07E0, 0x07C0, 14},
   };
   for (const Case& c : cases) {
     lcd_->Clear();
@@ -171,8 +173,8 @@ TEST_F(Meters, AaLineRegimes) {
   };
   for (const Case& c : cases) {
     lcd_->Clear();
-    GuiDrawLineAA(static_cast<std::uint16_t>(c.x1), static_cast<std::uint16_t>(c.y1),
-                  static_cast<std::uint16_t>(c.x2), static_cast<std::uint16_t>(c.y2), 0xFFFF);
+    GuiDrawLineAA(static_cast<std::uint16_t>(c.x1), static_cast<std::uint16_t>(c.y1), static_cast<std::uint16_t>(c.x2),
+                  static_cast<std::uint16_t>(c.y2), 0xFFFF);
     EXPECT_EQ(Rows(), c.rows) << c.name;
   }
 }
@@ -220,9 +222,9 @@ TEST_F(Meters, PointerPieceTakesItsSlopeFromTheAimedPoint) {
 }
 
 TEST(RingMarkers, SpritesSitInTheirBoxes) {
-  const int boxes[13][4] = {{73, 0, 4, 13},  {63, 1, 5, 13},  {54, 3, 6, 12},   {45, 6, 7, 12},  {37, 10, 8, 12},
+  const int boxes[13][4] = {{73, 0, 4, 13},   {63, 1, 5, 13},   {54, 3, 6, 12},  {45, 6, 7, 12},  {37, 10, 8, 12},
                             {28, 15, 10, 12}, {21, 22, 11, 10}, {15, 29, 11, 9}, {10, 37, 11, 8}, {5, 46, 12, 7},
-                            {2, 55, 13, 6},  {0, 64, 13, 5},  {0, 74, 13, 4}};
+                            {2, 55, 13, 6},   {0, 64, 13, 5},   {0, 74, 13, 4}};
   for (int k = 0; k < kRingMarkerCount; ++k) {
     const std::uint8_t* sprite = kRingMarkerSprites[k];
     for (int i = 0; i < 4; ++i) EXPECT_EQ(sprite[i], boxes[k][i]) << "sprite " << k << " field " << i;

@@ -1,10 +1,11 @@
+#include "gui/numbers.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "gui/image_record.h"
-#include "gui/numbers.h"
 #include "gui/tint.h"
 #include "gui_assets/numbers_images.h"
 #include "gui_fixture.h"
@@ -104,7 +105,7 @@ TEST_F(Numbers, StripPairSharesPenStepsAcrossItsTwoPasses) {
   EXPECT_EQ(LastX(), 24 + 24 + 16 + 24);  // the second pass drew the V last
   lcd_->Clear();
   GuiDrawNumStrip24Pair(0, 0, "789 0", 0xFFFF);
-  EXPECT_EQ(LastX(), 48);  // 9 from the second strip, after the first pass's 0 at 96
+  EXPECT_EQ(LastX(), 48);         // 9 from the second strip, after the first pass's 0 at 96
   EXPECT_EQ(Rgb(72, 0), 0x0000);  // the blank is black
   EXPECT_EQ(CountDrawn(), 5 * 24 * 34);
 
@@ -186,9 +187,9 @@ TEST(NumberFormat, Formatters) {
     const char* expected;
   };
   const Case cases[] = {
-      {GuiFormatMilli3, 12345, "V", "12.3V"}, {GuiFormatMilli3, 5000, nullptr, "5.00"},
+      {GuiFormatMilli3, 12345, "V", "12.3V"},    {GuiFormatMilli3, 5000, nullptr, "5.00"},
       {GuiFormatMilli3, 123456, nullptr, "123"}, {GuiFormatMilli3, 0, "A", "0.00A"},
-      {GuiFormatMilli4, 1500, "A", "1.500A"}, {GuiFormatMilli4, 25000, "W", "25.00W"},
+      {GuiFormatMilli4, 1500, "A", "1.500A"},    {GuiFormatMilli4, 25000, "W", "25.00W"},
       {GuiFormatMilli4, 100000, "", "100.0"},
   };
   for (const Case& c : cases) {

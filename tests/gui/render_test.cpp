@@ -73,8 +73,8 @@ TEST(RenderOptions, CommandLines) {
   const Case cases[] = {
       {{"r", "gallery", "--out", "g.png"}, true},
       {{"r", "voltaro", "--screen", "2", "--keys", "7,24,24", "--turns", "5", "--zoom", "3", "--out", "v.png"}, true},
-      {{"r", "voltaro"}, false},                                    // no --out
-      {{"r", "voltaro", "--out"}, false},                           // no value
+      {{"r", "voltaro"}, false},           // no --out
+      {{"r", "voltaro", "--out"}, false},  // no value
       {{"r", "voltaro", "--keys", "7,,24", "--out", "v.png"}, false},
       {{"r", "voltaro", "--keys", "x", "--out", "v.png"}, false},
       {{"r", "voltaro", "--zoom", "0", "--out", "v.png"}, false},
@@ -97,7 +97,8 @@ TEST(RenderOptions, CommandLines) {
     }
   }
   std::string error;
-  const char* full[] = {"r", "voltaro", "--screen", "2", "--keys", "7,24,24", "--turns", "5", "--zoom", "3", "--out", "v.png"};
+  const char* full[] = {"r",       "voltaro", "--screen", "2", "--keys", "7,24,24",
+                        "--turns", "5",       "--zoom",   "3", "--out",  "v.png"};
   const auto options = ParseRenderOptions(12, full, error);
   ASSERT_TRUE(options);
   EXPECT_EQ(options->device, "voltaro");

@@ -1,3 +1,5 @@
+#include "gui/shapes.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -5,7 +7,6 @@
 #include <utility>
 #include <vector>
 
-#include "gui/shapes.h"
 #include "gui/tint.h"
 #include "gui_fixture.h"
 
@@ -78,11 +79,11 @@ TEST_F(Shapes, RoundRectSoftensCornersTowardBackColor) {
   const int r = 29;
   const int b = 21;
   // Each corner: three solid pixels on the diagonal step, two blended ones.
-  const std::vector<std::pair<int, int>> solid = {{11, 11}, {12, 11}, {11, 12}, {r - 1, 11}, {r - 2, 11},
-                                                  {r - 1, 12}, {11, b - 1}, {12, b - 1}, {11, b - 2},
-                                                  {r - 1, b - 1}, {r - 1, b - 2}, {r - 2, b - 1}};
-  const std::vector<std::pair<int, int>> soft = {{12, 10}, {10, 12}, {r - 2, 10}, {r, 12},
-                                                 {12, b}, {10, b - 2}, {r, b - 2}, {r - 2, b}};
+  const std::vector<std::pair<int, int>> solid = {{11, 11},    {12, 11},       {11, 12},       {r - 1, 11},
+                                                  {r - 2, 11}, {r - 1, 12},    {11, b - 1},    {12, b - 1},
+                                                  {11, b - 2}, {r - 1, b - 1}, {r - 1, b - 2}, {r - 2, b - 1}};
+  const std::vector<std::pair<int, int>> soft = {{12, 10}, {10, 12},    {r - 2, 10}, {r, 12},
+                                                 {12, b},  {10, b - 2}, {r, b - 2},  {r - 2, b}};
   for (auto [x, y] : solid) EXPECT_EQ(Rgb(x, y), 0xFFFF) << x << "," << y;
   for (auto [x, y] : soft) EXPECT_EQ(Rgb(x, y), mid) << x << "," << y;
   for (auto [x, y] : {std::pair{10, 10}, std::pair{11, 10}, std::pair{r, b}, std::pair{r, 10}})

@@ -1,3 +1,5 @@
+#include "gui/text.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -5,7 +7,6 @@
 
 #include "gui/ascii_font.h"
 #include "gui/hanzi.h"
-#include "gui/text.h"
 #include "gui_assets/gallery_texts.h"
 #include "gui_fixture.h"
 #include "tools/asset_gen/font_source.h"
@@ -109,7 +110,7 @@ TEST_F(Text, LargeFontsDrawTheDecimalDot) {
   GuiDrawString(0, 0, ". ");
   EXPECT_EQ(CountInk(0, 19, 8, 8), 24);  // dot at y + 19 below 8 x 20 of paper
   EXPECT_EQ(Rgb(0, 0), 0x001F);
-  EXPECT_EQ(Rgb(8 + 23, 27), 0x001F);     // the space's 24 x 28 paper
+  EXPECT_EQ(Rgb(8 + 23, 27), 0x001F);  // the space's 24 x 28 paper
 }
 
 TEST_F(Text, TwentyFourByTwentyEightFontEndsAtACharacterItLacks) {
@@ -147,8 +148,8 @@ TEST_F(Text, CarriageReturnStartsALineBelowAtTheStartingX) {
     int hanzi_size;
     int line_height;
   };
-  for (const Case& c : {Case{5, 0, 24}, Case{0, 14, 24}, Case{4, 0, 20}, Case{2, 10, 20}, Case{2, 5, 16},
-                        Case{0, 20, 16}}) {
+  for (const Case& c :
+       {Case{5, 0, 24}, Case{0, 14, 24}, Case{4, 0, 20}, Case{2, 10, 20}, Case{2, 5, 16}, Case{0, 20, 16}}) {
     GuiDrawState.FontId = static_cast<std::uint8_t>(c.font_id);
     GuiDrawState.HanziSize = static_cast<std::uint8_t>(c.hanzi_size);
     GuiDrawString(30, 40, "AB\rC");
@@ -224,14 +225,19 @@ TEST_F(Text, HostileBytesNeverReachPastTheText) {
   GuiDrawState.FontId = 2;
   GuiDrawState.HanziSize = 5;
   // A lead byte with no trail ends the drawing; bytes outside every table are skipped.
-  const std::string cases[] = {"A\xB5", "\xF7", "\x7F\x80\xA0\xF8\xFF" "A", std::string(5000, '\xB5')};
+  const std::string cases[] = {"A\xB5", "\xF7",
+                               "\x7F\x80\xA0\xF8\xFF"
+                               "A",
+                               std::string(5000, '\xB5')};
   for (const std::string& text : cases) {
     lcd_->Clear();
     GuiDrawString(0, 0, text.c_str());
     GuiDrawStringTransparent(0, 20, text.c_str());
   }
   lcd_->Clear();
-  GuiDrawString(0, 0, "\x7F\x80\xA0\xF8\xFF" "A");
+  GuiDrawString(0, 0,
+                "\x7F\x80\xA0\xF8\xFF"
+                "A");
   EXPECT_EQ(CountDrawn(), 8 * 16);
   EXPECT_EQ(LcdTarget.window_x0, 0);
 }

@@ -1,3 +1,5 @@
+#include "devices/needle_tables/needle_tables.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "devices/needle_tables/needle_tables.h"
 #include "support/temp_dir.h"
 
 namespace {

@@ -1,3 +1,5 @@
+#include "runtime/device_task.h"
+
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -8,7 +10,6 @@
 #include "platform/doubles/recording_beeper.h"
 #include "runtime/device_init.h"
 #include "runtime/device_status.h"
-#include "runtime/device_task.h"
 #include "runtime/frame_handoff.h"
 #include "runtime/key_queue.h"
 #include "runtime/lcd_screenshot.h"

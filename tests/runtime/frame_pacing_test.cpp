@@ -12,7 +12,6 @@
 
 namespace {
 
-
 class FramePacing : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -111,7 +110,7 @@ TEST_F(FramePacing, EachFrameNamesTheRowsThatChanged) {
   };
   const Case cases[] = {
       {{5}, {{5, 6}}},
-      {{5, 7}, {{5, 8}}},            // close rows join
+      {{5, 7}, {{5, 8}}},  // close rows join
       {{1, 30, 39}, {{1, 2}, {30, 31}, {39, 40}}},
   };
   std::uint16_t color = 0x0001;

@@ -1,9 +1,9 @@
+#include "runtime/key_queue.h"
+
 #include <gtest/gtest.h>
 
 #include <thread>
 #include <vector>
-
-#include "runtime/key_queue.h"
 
 namespace {
 

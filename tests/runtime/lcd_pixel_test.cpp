@@ -14,8 +14,8 @@ TEST(Rgb565Mapping, FillsFreedLowBitsWithOnes) {
     int r, g, b;
   };
   const Case cases[] = {
-      {0x0000, 7, 3, 7},     {0xFFFF, 255, 255, 255}, {0xF800, 255, 3, 7},
-      {0x07E0, 7, 255, 7},   {0x001F, 7, 3, 255},     {0x8410, 135, 131, 135},
+      {0x0000, 7, 3, 7},   {0xFFFF, 255, 255, 255}, {0xF800, 255, 3, 7},
+      {0x07E0, 7, 255, 7}, {0x001F, 7, 3, 255},     {0x8410, 135, 131, 135},
   };
   for (const Case& c : cases) {
     const SurfacePixel p = Rgb565ToSurface(c.rgb565);
@@ -182,12 +182,13 @@ TEST_F(LcdCursor, SpanStreamingMatchesThePerPixelRule) {
     LcdStreamColor(0xABCD, count);
     for (std::uint64_t i = 0; i < count; ++i) ref.Write(Rgb565ToSurface(0xABCD));
 
-    SCOPED_TRACE(testing::Message() << "window x " << x << " y " << y << " w " << w << " lead " << lead
-                                    << " count " << count);
+    SCOPED_TRACE(testing::Message() << "window x " << x << " y " << y << " w " << w << " lead " << lead << " count "
+                                    << count);
     ASSERT_EQ(LcdTarget.cursor_x, ref.cx);
     ASSERT_EQ(LcdTarget.cursor_y, ref.cy);
     for (int py = 0; py < kH; ++py)
-      for (int px = 0; px < kW; ++px) ASSERT_EQ(At(px, py), ref.px[static_cast<std::size_t>(py * kW + px)]) << px << "," << py;
+      for (int px = 0; px < kW; ++px)
+        ASSERT_EQ(At(px, py), ref.px[static_cast<std::size_t>(py * kW + px)]) << px << "," << py;
   }
 }
 

@@ -1,10 +1,11 @@
+#include "runtime/lcd_screenshot.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
-#include "runtime/lcd_screenshot.h"
 #include "runtime/lcd_target.h"
 #include "support/lcd_fixture.h"
 #include "support/temp_dir.h"
@@ -37,9 +38,21 @@ TEST_F(Screenshot, HeaderFollowsTheTable) {
     std::uint32_t value;
   };
   const Field fields[] = {
-      {2, 4, 54 + 240 * 320 * 4}, {6, 2, 0},  {8, 2, 0},  {10, 4, 54}, {14, 4, 40},
-      {18, 4, 240},               {22, 4, 320}, {26, 2, 1}, {28, 2, 32}, {30, 4, 0},
-      {34, 4, 240 * 320 * 4},     {38, 4, 0},  {42, 4, 0}, {46, 4, 0},  {50, 4, 0},
+      {2, 4, 54 + 240 * 320 * 4},
+      {6, 2, 0},
+      {8, 2, 0},
+      {10, 4, 54},
+      {14, 4, 40},
+      {18, 4, 240},
+      {22, 4, 320},
+      {26, 2, 1},
+      {28, 2, 32},
+      {30, 4, 0},
+      {34, 4, 240 * 320 * 4},
+      {38, 4, 0},
+      {42, 4, 0},
+      {46, 4, 0},
+      {50, 4, 0},
   };
   for (const Field& f : fields) {
     const std::uint32_t got = f.size == 2 ? U16(bmp, f.offset) : U32(bmp, f.offset);

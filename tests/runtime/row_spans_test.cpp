@@ -1,8 +1,9 @@
+#include "runtime/row_spans.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "runtime/row_spans.h"
 #include "runtime/virtual_lcd.h"
 
 namespace {

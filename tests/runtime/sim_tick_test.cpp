@@ -1,3 +1,5 @@
+#include "runtime/sim_tick.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/clock.h"
@@ -7,7 +9,6 @@
 #include "runtime/device_init.h"
 #include "runtime/device_status.h"
 #include "runtime/sim_readings.h"
-#include "runtime/sim_tick.h"
 
 namespace {
 
@@ -87,8 +88,8 @@ TEST_F(SimTickTest, TickFlagsFollowTheRunningTime) {
     int sim_ms;
     bool t200, t500;
   };
-  const Case cases[] = {{100, false, false}, {200, true, false}, {500, false, true},
-                        {600, true, false},  {1000, true, true}};
+  const Case cases[] = {
+      {100, false, false}, {200, true, false}, {500, false, true}, {600, true, false}, {1000, true, true}};
   int at = 0;
   for (const Case& c : cases) {
     Ticks((c.sim_ms - at) / 100 - 1);

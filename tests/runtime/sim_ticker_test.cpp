@@ -1,3 +1,5 @@
+#include "runtime/sim_ticker.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -8,7 +10,6 @@
 
 #include "platform/random_source.h"
 #include "runtime/sim_readings.h"
-#include "runtime/sim_ticker.h"
 #include "runtime/task_wake.h"
 
 namespace {

@@ -1,9 +1,9 @@
+#include "runtime/task_wake.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <thread>
-
-#include "runtime/task_wake.h"
 
 namespace {
 

@@ -1,10 +1,11 @@
 // A picture of a screen does not depend on what the task drew before it.
+#include "support/fresh_start.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "devices/voltaro/voltaro_profile.h"
 #include "runtime/key_codes.h"
-#include "support/fresh_start.h"
 
 namespace {
 

@@ -79,8 +79,8 @@ TEST_F(SupplyKeys, MemoriesLoadAndStore) {
     std::uint8_t store;
   };
   Start();
-  for (const Case& c : {Case{1, KEY_FUN1, KEY_FUN1_LONG}, Case{2, KEY_FUN2, KEY_FUN2_LONG},
-                        Case{3, KEY_FUN3, KEY_FUN3_LONG}}) {
+  for (const Case& c :
+       {Case{1, KEY_FUN1, KEY_FUN1_LONG}, Case{2, KEY_FUN2, KEY_FUN2_LONG}, Case{3, KEY_FUN3, KEY_FUN3_LONG}}) {
     Press(c.load);
     EXPECT_EQ(DeviceStatus.voltaro.supply_set_mv, c.k * 1000) << c.k;
     EXPECT_EQ(DeviceStatus.voltaro.supply_limit_ma, c.k * 1000) << c.k;
@@ -113,8 +113,13 @@ TEST_F(SupplyKeys, RegulationIndicatorFollowsCurrentAndLimit) {
     bool cv;
   };
   const Case cases[] = {
-      {3950, 0, true},  {3951, 0, false}, {3950, 0, true}, {4000, 0, false},
-      {5000, 0, false}, {3900, 0, true},  {3900, KEY_KNOB1_LEFT, false},
+      {3950, 0, true},
+      {3951, 0, false},
+      {3950, 0, true},
+      {4000, 0, false},
+      {5000, 0, false},
+      {3900, 0, true},
+      {3900, KEY_KNOB1_LEFT, false},
   };
   Start();
   for (const Case& c : cases) {

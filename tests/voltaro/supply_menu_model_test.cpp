@@ -135,9 +135,9 @@ TEST_F(SupplyPresetsModel, FieldStepsPerRow) {
   for (const Case& c : cases) {
     beeper_.calls.clear();
     VoltaroSettings& v = DeviceStatus.voltaro;
-    auto& field = c.row == 0 ? (c.voltage ? v.supply_set_mv : v.supply_limit_ma)
-                             : (c.voltage ? v.supply_user_sets[c.row - 1].millivolts
-                                          : v.supply_user_sets[c.row - 1].milliamps);
+    auto& field =
+        c.row == 0 ? (c.voltage ? v.supply_set_mv : v.supply_limit_ma)
+                   : (c.voltage ? v.supply_user_sets[c.row - 1].millivolts : v.supply_user_sets[c.row - 1].milliamps);
     field = c.start;
     EXPECT_EQ(StepPresetField(c.row, c.voltage, c.direction), c.expected != c.start) << c.what;
     EXPECT_EQ(field.load(), c.expected) << c.what;

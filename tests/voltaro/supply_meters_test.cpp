@@ -40,7 +40,7 @@ TEST_F(SupplyMeters, ReenteredDialShowsOneNeedle) {
   SetMain(12000, 600);  // straight up on the 1.2 A range
   Refresh();
   PressAll({KEY_FUN4, KEY_FUN1});  // through the menu and back
-  Refresh();  // the same current as before leaving
+  Refresh();                       // the same current as before leaving
   EXPECT_TRUE(Is(240, 100, 0xF800));
   EXPECT_FALSE(AreaHasRed(84, 149, 6, 6)) << "no needle left at rest";
 }

@@ -53,13 +53,13 @@ TEST_P(SupplyReference, ScreenLooksAsBefore) {
 
 INSTANTIATE_TEST_SUITE_P(
     Screens, SupplyReference,
-    ::testing::Values(Reference{"standard", 0, {}, 12}, Reference{"car_mode", 1, {}, 12},
-                      Reference{"curve", 2, {}, 40}, Reference{"energy", 3, {}, 12},
-                      Reference{"presets_editing", 4, {KEY_KNOB1_RIGHT, KEY_FUN2, KEY_KNOB1_RIGHT}, 3},
-                      Reference{"digital", 5, {}, 12},
-                      Reference{"menu_english", 5, {KEY_FUN4, KEY_KNOB2_RIGHT, KEY_FUN2}, 3},
-                      Reference{"standard_english_locked", 0,
-                                {KEY_FUN4, KEY_KNOB2_RIGHT, KEY_FUN1, KEY_KNOB2_PRESS, KEY_KNOB1_PRESS}, 12}),
+    ::testing::Values(
+        Reference{"standard", 0, {}, 12}, Reference{"car_mode", 1, {}, 12}, Reference{"curve", 2, {}, 40},
+        Reference{"energy", 3, {}, 12},
+        Reference{"presets_editing", 4, {KEY_KNOB1_RIGHT, KEY_FUN2, KEY_KNOB1_RIGHT}, 3},
+        Reference{"digital", 5, {}, 12}, Reference{"menu_english", 5, {KEY_FUN4, KEY_KNOB2_RIGHT, KEY_FUN2}, 3},
+        Reference{
+            "standard_english_locked", 0, {KEY_FUN4, KEY_KNOB2_RIGHT, KEY_FUN1, KEY_KNOB2_PRESS, KEY_KNOB1_PRESS}, 12}),
     [](const ::testing::TestParamInfo<Reference>& param) { return std::string(param.param.name); });
 
 }  // namespace

@@ -75,8 +75,7 @@ TEST_F(SupplyRules, SetPointStepsAndTheirLimits) {
     const bool accepted = c.step(c.direction);
     EXPECT_EQ(c.field->load(), c.expected) << c.what;
     EXPECT_EQ(accepted, c.expected != c.start) << c.what;
-    const std::vector<Beep> expected_beeps =
-        accepted ? std::vector<Beep>{} : std::vector<Beep>{kLongBeep};
+    const std::vector<Beep> expected_beeps = accepted ? std::vector<Beep>{} : std::vector<Beep>{kLongBeep};
     EXPECT_EQ(BeepsHeard(beeper_), expected_beeps) << c.what;
   }
 }

@@ -104,8 +104,8 @@ std::map<std::string, std::string> Generate(const Sources& s, const fs::path& ro
       add("hanzi_index.cpp", "glyphs", HanziIndexCpp(*index, glyph_files));
     }
   }
-  for (const SpriteTable& table : s.sprites) add(fs::path(table.file).stem().string() + "_sprites.cpp", table.file,
-                                                 SpriteTableCpp(table));
+  for (const SpriteTable& table : s.sprites)
+    add(fs::path(table.file).stem().string() + "_sprites.cpp", table.file, SpriteTableCpp(table));
   for (const ImageManifest& manifest : s.manifests) {
     const std::string stem = fs::path(manifest.file).stem().string() + "_images";
     const auto records = PackManifest(manifest, root, d);

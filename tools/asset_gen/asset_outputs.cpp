@@ -5,8 +5,7 @@
 namespace {
 
 std::string ByteArray(const std::string& name, const std::vector<std::uint8_t>& bytes) {
-  return "const std::uint8_t " + name + "[" + std::to_string(bytes.size()) + "] = {\n" + CppByteLines(bytes) +
-         "};\n";
+  return "const std::uint8_t " + name + "[" + std::to_string(bytes.size()) + "] = {\n" + CppByteLines(bytes) + "};\n";
 }
 
 std::string Utf8Text(const TextEntry& entry) {
@@ -84,7 +83,8 @@ std::string TextsHeader(const TextTable& table) {
     }
     text += "};\n\n";
     text += "// A use of several texts names its first; the others follow it.\n";
-    text += "constexpr TextId operator+(TextId id, int n) { return static_cast<TextId>(static_cast<int>(id) + n); }\n\n";
+    text +=
+        "constexpr TextId operator+(TextId id, int n) { return static_cast<TextId>(static_cast<int>(id) + n); }\n\n";
     text += "// A use's text in the instrument's language.\n";
     text += "const char* Text(TextId id);\n";
   }

@@ -8,8 +8,8 @@
 // The instruments print GBK: ASCII bytes as they are, every other character
 // as a lead byte 0xA1..0xF7 and a trail byte, looked up in the glyph index.
 struct GbkChar {
-  std::string utf8;     // the character as written in the source
-  std::uint8_t lead;    // 0 for ASCII
+  std::string utf8;   // the character as written in the source
+  std::uint8_t lead;  // 0 for ASCII
   std::uint8_t trail;
 };
 

@@ -1,7 +1,7 @@
 #include "tools/asset_gen/glyph_grid.h"
 
-bool ReadGlyphRows(const SourceFile& source, std::size_t header, int width, int height,
-                   std::vector<std::string>& rows, Diagnostics& diagnostics) {
+bool ReadGlyphRows(const SourceFile& source, std::size_t header, int width, int height, std::vector<std::string>& rows,
+                   Diagnostics& diagnostics) {
   for (int r = 0; r < height; ++r) {
     const std::size_t index = header + 1 + static_cast<std::size_t>(r);
     const int line_number = static_cast<int>(index + 1);

@@ -12,8 +12,8 @@
 
 // Reads the `height` rows that follow the header line at `header`, each
 // exactly `width` cells; reports what is wrong and returns false otherwise.
-bool ReadGlyphRows(const SourceFile& source, std::size_t header, int width, int height,
-                   std::vector<std::string>& rows, Diagnostics& diagnostics);
+bool ReadGlyphRows(const SourceFile& source, std::size_t header, int width, int height, std::vector<std::string>& rows,
+                   Diagnostics& diagnostics);
 
 // One row as `row_bytes` bytes; with msb_first bit 7 of each byte is its
 // leftmost pixel, otherwise bit 0.

@@ -11,9 +11,7 @@ std::optional<GlyphSet> ParseGlyphSet(const SourceFile& source, Diagnostics& dia
     const std::string& line = source.lines[i];
     if (IsBlankOrComment(line)) continue;
     const std::vector<std::string> words = SplitWords(line);
-    auto error = [&](const std::string& message) {
-      diagnostics.Error(source.name, static_cast<int>(i + 1), message);
-    };
+    auto error = [&](const std::string& message) { diagnostics.Error(source.name, static_cast<int>(i + 1), message); };
     if (words[0] == "code" && words.size() == 2) {
       const auto code = ParseNumber(words[1]);
       if (!code || !IsGlyphSizeCode(static_cast<int>(*code))) {

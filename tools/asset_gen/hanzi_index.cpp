@@ -34,9 +34,9 @@ std::optional<HanziIndex> BuildHanziIndex(const std::vector<GlyphNeed>& needs, c
     const int pixels = GlyphPixelsForCode(need.code);
     const std::string size = std::to_string(pixels) + "x" + std::to_string(pixels);
     if (set == by_code.end()) {
-      diagnostics.Error(need.file, need.line,
-                        "no " + size + " glyph file (code " + std::to_string(need.code) + ") for \"" +
-                            need.character.utf8 + "\"");
+      diagnostics.Error(
+          need.file, need.line,
+          "no " + size + " glyph file (code " + std::to_string(need.code) + ") for \"" + need.character.utf8 + "\"");
     } else if (!set->second->glyphs.count(need.character.utf8)) {
       diagnostics.Error(need.file, need.line,
                         "no " + size + " glyph for \"" + need.character.utf8 + "\" (GBK " + GbkHex(need.character) +
@@ -61,7 +61,8 @@ std::optional<HanziIndex> BuildHanziIndex(const std::vector<GlyphNeed>& needs, c
       const auto bytes = PackGridRow(row, (set.pixels + 7) / 8, true);
       index.glyphs.insert(index.glyphs.end(), bytes.begin(), bytes.end());
     }
-    for (int v : {lead, trail, code & 0xFF, code >> 8, static_cast<int>(offset & 0xFF), static_cast<int>(offset >> 8)}) {
+    for (int v :
+         {lead, trail, code & 0xFF, code >> 8, static_cast<int>(offset & 0xFF), static_cast<int>(offset >> 8)}) {
       index.entries.push_back(static_cast<std::uint8_t>(v));
     }
   }

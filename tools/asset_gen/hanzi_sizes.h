@@ -9,4 +9,4 @@ inline constexpr int kGlyphSizeCodes[] = {5, 12, 16, 19};
 
 int GlyphPixelsForCode(int code);  // 0 when the index has no glyphs of that code
 bool IsGlyphSizeCode(int code);
-std::string GlyphSizeCodeList();   // "5, 12, 16 or 19"
+std::string GlyphSizeCodeList();  // "5, 12, 16 or 19"

@@ -74,8 +74,8 @@ bool LoadEntryPixels(const ImageManifest& manifest, const ImageEntry& entry, con
   const auto image = ReadNetpbm(picture_path, error);
   if (!image) return fail(error);
   const bool color = entry.encoding == PixelEncoding::kColor;
-  if (color != (image->channels == 3)) return fail(color ? "a color record needs a PPM picture"
-                                                         : "a coverage record needs a grey PGM picture");
+  if (color != (image->channels == 3))
+    return fail(color ? "a color record needs a PPM picture" : "a coverage record needs a grey PGM picture");
   int x0 = 0, y0 = 0, w = image->width, h = image->height;
   if (entry.has_region) {
     x0 = entry.x, y0 = entry.y, w = entry.w, h = entry.h;

@@ -30,7 +30,8 @@ std::optional<SpriteTable> ParseSpriteTable(const SourceFile& source, Diagnostic
     const int height = sprite[3];
     for (int r = 0; r < height; ++r) {
       const std::size_t at = i + 1 + static_cast<std::size_t>(r);
-      const std::vector<std::string> row = at < source.lines.size() ? SplitWords(source.lines[at]) : std::vector<std::string>{};
+      const std::vector<std::string> row =
+          at < source.lines.size() ? SplitWords(source.lines[at]) : std::vector<std::string>{};
       if (static_cast<int>(row.size()) != width) {
         error(at, "a sprite row is " + std::to_string(width) + " hex bytes");
         return std::nullopt;

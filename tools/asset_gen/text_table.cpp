@@ -56,9 +56,7 @@ std::optional<std::string> ParseQuoted(const std::string& text, std::size_t& pos
         pos += 2;
         break;
       }
-      default:
-        error = std::string("unknown escape \\") + text[pos];
-        return std::nullopt;
+      default: error = std::string("unknown escape \\") + text[pos]; return std::nullopt;
     }
   }
   error = "the string has no closing quote";

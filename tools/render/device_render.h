@@ -8,11 +8,11 @@
 
 struct DeviceRenderRequest {
   std::string device;
-  int screen = -1;                 // -1: the device's own start screen
-  std::vector<int> keys;           // pushed one per turn
-  int turns = 0;                   // at least one per key
+  int screen = -1;        // -1: the device's own start screen
+  std::vector<int> keys;  // pushed one per turn
+  int turns = 0;          // at least one per key
   int zoom = 1;
-  int language = -1;               // -1: the start value; 0 English, 1 Chinese, set after the start values
+  int language = -1;  // -1: the start value; 0 English, 1 Chinese, set after the start values
   int clock_seconds = 12 * 3600 + 34 * 60 + 56;  // time of day at the first turn
   bool clock_runs = false;  // 100 ms a turn, as korvantis-render has it; reference pictures keep it still
 };

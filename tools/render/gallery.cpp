@@ -32,7 +32,9 @@ constexpr std::uint16_t kRed = 0xF800;
 
 std::uint16_t U(int v) { return static_cast<std::uint16_t>(v); }
 std::uint8_t U8(int v) { return static_cast<std::uint8_t>(v); }
-std::uint16_t PackGrey(int level) { return static_cast<std::uint16_t>(((level / 2) << 11) | (level << 5) | (level / 2)); }
+std::uint16_t PackGrey(int level) {
+  return static_cast<std::uint16_t>(((level / 2) << 11) | (level << 5) | (level / 2));
+}
 
 void Ink(std::uint16_t fore, std::uint16_t back, int font_id, int hanzi_size = 5) {
   GuiDrawState.ForeColor = fore;
@@ -180,7 +182,8 @@ int Pictures(int y) {
   const auto shade6 = PackImageRecord(w, h, shade);
   const auto color = PackImageRecord(w, h, colour);
 
-  for (int o = 0; o <= 6; ++o) GuiDrawGrayImage(U(8 + o * 56), U(y + (o == 4 ? 0 : 8)), gray.data(), kWhite, kPaper, U8(o));
+  for (int o = 0; o <= 6; ++o)
+    GuiDrawGrayImage(U(8 + o * 56), U(y + (o == 4 ? 0 : 8)), gray.data(), kWhite, kPaper, U8(o));
   y += 44;
   for (int o = 0; o <= 3; ++o) GuiDrawShadeImage(U(8 + o * 56), U(y), shade6.data(), kAmber, U8(o));
   GuiDrawShadeImage(240, U(y), shade6.data(), kAmber, 5);

@@ -23,11 +23,14 @@
 // the page has changed, RRGGBB its colour once it has.
 
 // Qt before Xlib, whose macros (Status, None) clash with Qt's names.
+// clang-format off
 #include <QImage>
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
+// clang-format on
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -109,8 +112,7 @@ std::vector<Check> ParseChecks(int count, char** args) {
   for (int i = 0; i < count; ++i) {
     Check c{};
     char kind = 0;
-    if (std::sscanf(args[i], "%d,%d%c%lx", &c.x, &c.y, &kind, &c.colour) != 4 ||
-        std::strchr("=^?", kind) == nullptr) {
+    if (std::sscanf(args[i], "%d,%d%c%lx", &c.x, &c.y, &kind, &c.colour) != 4 || std::strchr("=^?", kind) == nullptr) {
       std::fprintf(stderr, "bad check %s\n", args[i]);
       std::exit(2);
     }
@@ -187,8 +189,8 @@ int Click(Display* display, int x, int y, const std::vector<Check>& checks) {
   // Pointer placed and button pressed first; the clock starts at the
   // release, which is what clicks a button, and the release is sent from
   // here rather than by a tool that would take its own start-up time.
-  const std::string move = "xdotool mousemove --window " + std::to_string(window->window) + " " +
-                           std::to_string(x) + " " + std::to_string(y);
+  const std::string move = "xdotool mousemove --window " + std::to_string(window->window) + " " + std::to_string(x) +
+                           " " + std::to_string(y);
   if (std::system(move.c_str()) != 0) return 1;
   XTestFakeButtonEvent(display, 1, True, CurrentTime);
   XSync(display, False);
@@ -235,8 +237,8 @@ int Pixel(Display* display, int x, int y) {
 int Crop(Display* display, int x, int y, int w, int h, const char* file) {
   const auto window = FindWindow(display, DefaultRootWindow(display));
   if (!window || w <= 0 || h <= 0) return 1;
-  XImage* image = XGetImage(display, DefaultRootWindow(display), window->x + x, window->y + y,
-                            static_cast<unsigned>(w), static_cast<unsigned>(h), AllPlanes, ZPixmap);
+  XImage* image = XGetImage(display, DefaultRootWindow(display), window->x + x, window->y + y, static_cast<unsigned>(w),
+                            static_cast<unsigned>(h), AllPlanes, ZPixmap);
   if (image == nullptr) return 1;
   QImage out(w, h, QImage::Format_RGB32);
   for (int row = 0; row < h; ++row) {

@@ -36,8 +36,8 @@ struct AsciiFontCapture {
   bool msb_first;
   const char* chars;  // nullptr for 0x20..0x7E
   const char* source;
-  int px_w, px_h;     // 0 width: the bitmap strike of that height
-  int baseline;       // rows from the cell's top; 0 takes the face's ascender
+  int px_w, px_h;  // 0 width: the bitmap strike of that height
+  int baseline;    // rows from the cell's top; 0 takes the face's ascender
   FontFace::Mode mode;
   const char* note;
 };
@@ -47,10 +47,10 @@ const AsciiFontCapture kFonts[] = {
      FontFace::Mode::kMono, kMiscFixedNote},
     {"font_8x16.font", "GuiFont8x16", 2, 8, 16, true, nullptr, "/usr/share/fonts/X11/misc/8x16.pcf.gz", 0, 16, 0,
      FontFace::Mode::kMono, kSonyNote},
-    {"font_10x20.font", "GuiFont10x20", 4, 10, 20, false, nullptr, "/usr/share/fonts/X11/misc/10x20.pcf.gz", 0, 20,
-     0, FontFace::Mode::kMono, kMiscFixedNote},
-    {"font_12x24.font", "GuiFont12x24", 5, 12, 24, false, nullptr, "/usr/share/fonts/X11/misc/12x24.pcf.gz", 0, 24,
-     0, FontFace::Mode::kMono, kSonyNote},
+    {"font_10x20.font", "GuiFont10x20", 4, 10, 20, false, nullptr, "/usr/share/fonts/X11/misc/10x20.pcf.gz", 0, 20, 0,
+     FontFace::Mode::kMono, kMiscFixedNote},
+    {"font_12x24.font", "GuiFont12x24", 5, 12, 24, false, nullptr, "/usr/share/fonts/X11/misc/12x24.pcf.gz", 0, 24, 0,
+     FontFace::Mode::kMono, kSonyNote},
     {"font_16x24.font", "GuiFont16x24", 6, 16, 24, true, nullptr,
      "/usr/share/fonts/truetype/dejavu/DejaVuSansMono-Bold.ttf", 26, 21, 19, FontFace::Mode::kMono, kDejaVuNote},
     {"font_24x28.font", "GuiFont24x28", 8, 24, 28, false, "0123456789AHVW",
@@ -84,9 +84,8 @@ bool CaptureOne(const AsciiFontCapture& f, const std::string& folder) {
     for (char c = 0x20; c <= 0x7E; ++c) chars += c;
   }
   char header[256];
-  std::snprintf(header, sizeof header,
-                "# %d x %d ASCII font: FontId %d of GuiDrawString (ink '#', paper '.').\n", f.cell_w, f.cell_h,
-                f.font_id);
+  std::snprintf(header, sizeof header, "# %d x %d ASCII font: FontId %d of GuiDrawString (ink '#', paper '.').\n",
+                f.cell_w, f.cell_h, f.font_id);
   std::string text = header;
   text += f.note;
   text += "# Made once with `korvantis-art fonts`; edit the glyphs here by hand from now on.\n\n";

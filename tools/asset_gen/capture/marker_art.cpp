@@ -12,9 +12,9 @@ namespace {
 struct Box {
   int dx, dy, w, h;
 };
-constexpr Box kBoxes[13] = {{73, 0, 4, 13},  {63, 1, 5, 13},  {54, 3, 6, 12},  {45, 6, 7, 12}, {37, 10, 8, 12},
+constexpr Box kBoxes[13] = {{73, 0, 4, 13},   {63, 1, 5, 13},   {54, 3, 6, 12},  {45, 6, 7, 12},  {37, 10, 8, 12},
                             {28, 15, 10, 12}, {21, 22, 11, 10}, {15, 29, 11, 9}, {10, 37, 11, 8}, {5, 46, 12, 7},
-                            {2, 55, 13, 6},  {0, 64, 13, 5},  {0, 74, 13, 4}};
+                            {2, 55, 13, 6},   {0, 64, 13, 5},   {0, 74, 13, 4}};
 
 // The ring's centre in the square (the quarters are mirrored about it), and
 // the tick: a rounded bar along the radius.

@@ -95,8 +95,7 @@ std::vector<Numerals> NumeralSheets() {
 
 std::string Entry(const std::string& record, const std::string& file, int x, int y, int w, int h) {
   char line[160];
-  std::snprintf(line, sizeof line, "%-20s coverage8 %-22s %3d %2d %2d %2d\n", record.c_str(), file.c_str(), x, y, w,
-                h);
+  std::snprintf(line, sizeof line, "%-20s coverage8 %-22s %3d %2d %2d %2d\n", record.c_str(), file.c_str(), x, y, w, h);
   return line;
 }
 
