@@ -5,7 +5,7 @@
 find_program(KORVANTIS_CCACHE ccache)
 if(KORVANTIS_CCACHE)
   set(launcher env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1
-    CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+    CCACHE_SLOPPINESS=time_macros,include_file_mtime,include_file_ctime
     ${KORVANTIS_CCACHE})
   set(CMAKE_C_COMPILER_LAUNCHER ${launcher} CACHE STRING "" FORCE)
   set(CMAKE_CXX_COMPILER_LAUNCHER ${launcher} CACHE STRING "" FORCE)
