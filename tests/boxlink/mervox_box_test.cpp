@@ -354,7 +354,9 @@ TEST_F(MervoxBoxTest, ClosingTheLinkJoinsItsReaderWhileTheBoxTalks) {
   std::vector<std::uint8_t> unsolicited(kBoxReportSize, 0);
   unsolicited[0] = kBoxReportId;
   unsolicited[1] = kBoxUnsolicited;
-  const int threads = ThreadCount();
+  // Counted after the first round: a sanitizer's runtime may start a thread
+  // of its own once the program has more than one.
+  int threads = -1;
   for (int round = 0; round < 20; ++round) {
     SCOPED_TRACE(round);
     auto callback = std::make_unique<RecordingCallback>();
@@ -370,6 +372,7 @@ TEST_F(MervoxBoxTest, ClosingTheLinkJoinsItsReaderWhileTheBoxTalks) {
     }
     Watch(&box_);
     box.reset();
+    if (threads < 0) threads = ThreadCount();
     EXPECT_EQ(ThreadCount(), threads) << "a reader outlived its link";
     // A reader still delivering reports would now use a freed callback.
     callback.reset();
