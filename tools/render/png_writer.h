@@ -24,4 +24,5 @@ struct RgbImage {
 std::vector<std::uint8_t> EncodePng(const RgbImage& image);
 
 // False when the file cannot be written.
+bool WriteFileBytes(const std::string& path, const std::vector<std::uint8_t>& bytes);
 bool WritePng(const std::string& path, const RgbImage& image);
