@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr int kAppIcon = 128;
-
 // What the program and its pictures are made from, under whose terms.
 QString Licences() {
   return HostText("<p><b>Made with</b></p>", "<p><b>使用的软件与字体</b></p>") +

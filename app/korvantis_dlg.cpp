@@ -50,7 +50,6 @@ class ShowPageEvent final : public QEvent {
   int index_;
 };
 
-constexpr int kAppIcon = 128;
 constexpr int kLogo = 175;
 constexpr int kUpdateIcon = 148;
 constexpr int kMinimiseIcon = 155;

@@ -8,7 +8,7 @@
 namespace {
 EmbeddedFirmwareResources embedded;
 FirmwareFolders on_disk_then_embedded(DefaultFirmwareFolders, embedded);
-std::atomic<FirmwareResources*> installed{nullptr};
+std::atomic<FirmwareResources*> installed_resources{nullptr};
 }  // namespace
 
 std::optional<std::vector<std::uint8_t>> EmbeddedFirmwareResources::Find(int number) {
@@ -21,8 +21,10 @@ std::optional<std::vector<std::uint8_t>> EmbeddedFirmwareResources::Find(int num
 }
 
 FirmwareResources& ActiveFirmwareResources() {
-  FirmwareResources* r = installed.load(std::memory_order_acquire);
+  FirmwareResources* r = installed_resources.load(std::memory_order_acquire);
   return r ? *r : on_disk_then_embedded;
 }
 
-void InstallFirmwareResources(FirmwareResources* resources) { installed.store(resources, std::memory_order_release); }
+void InstallFirmwareResources(FirmwareResources* resources) {
+  installed_resources.store(resources, std::memory_order_release);
+}

@@ -1,3 +1,4 @@
+#include "gui/coord.h"
 #include "gui/meters.h"
 #include "gui/shapes.h"
 #include "gui/tint.h"
@@ -10,8 +11,6 @@ enum class Step { kPair, kTriple, kDouble };
 struct Point {
   int x, y;
 };
-
-std::uint16_t U(int v) { return static_cast<std::uint16_t>(v); }
 
 int Intensity(float fraction) { return static_cast<int>(fraction * 255.0f); }
 

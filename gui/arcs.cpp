@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "gui/angles.h"
+#include "gui/coord.h"
 #include "gui/meters.h"
 #include "gui/tint.h"
 #include "runtime/lcd_target.h"
@@ -22,8 +23,6 @@ Crossing CrossAt(int r, int offset) {
 }
 
 void Soft(int intensity, std::uint16_t color) { LcdWritePixel(SaturatedShade(intensity, color)); }
-
-std::uint16_t U(int v) { return static_cast<std::uint16_t>(v); }
 
 // Kinds 1, 2 and 6: one column per x offset along the top of the circle.
 void TopColumns(int cx, int cy, int r, int degFrom, int degTo, std::uint16_t color, int kind) {

@@ -1,5 +1,6 @@
 #include <initializer_list>
 
+#include "gui/coord.h"
 #include "gui/draw_state.h"
 #include "gui/image_record.h"
 #include "gui/numbers.h"
@@ -9,7 +10,7 @@
 
 namespace {
 
-constexpr int kPaperBelow = 16;
+constexpr int kNumberPaperBelow = 16;
 
 // A BackColor area drawn with a glyph, relative to the pen.
 struct Paper {
@@ -34,8 +35,6 @@ struct BigFont {
   std::initializer_list<BigGlyph> others;
 };
 
-std::uint16_t U(int v) { return static_cast<std::uint16_t>(v); }
-
 void FillPaper(int x, int y, const Paper& paper) {
   if (paper.width > 0) LcdFillRect(U(x), U(y + paper.dy), U(paper.width), U(paper.height), GuiDrawState.BackColor);
 }
@@ -48,7 +47,7 @@ void DrawGlyphRecord(int x, int y, const std::uint8_t* record, std::uint16_t col
   for (int r = 0; r < glyph.height(); ++r)
     for (int c = 0; c < glyph.width(); ++c) {
       const int v = glyph.At(c, r);
-      LcdWritePixel(v < kPaperBelow ? back : FullTint(v, color));
+      LcdWritePixel(v < kNumberPaperBelow ? back : FullTint(v, color));
     }
 }
 

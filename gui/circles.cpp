@@ -1,11 +1,8 @@
+#include "gui/coord.h"
 #include "gui/shapes.h"
 #include "runtime/lcd_target.h"
 
-namespace {
-
-std::uint16_t U(int v) { return static_cast<std::uint16_t>(v); }
-
-}  // namespace
+namespace {}  // namespace
 
 void GuiFillCircle(std::uint16_t cx, std::uint16_t cy, std::uint16_t r, std::uint16_t color) {
   // First walk: runs of 2n pixels, each one short of the right-hand edge.

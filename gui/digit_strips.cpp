@@ -1,5 +1,6 @@
 #include <initializer_list>
 
+#include "gui/coord.h"
 #include "gui/draw_state.h"
 #include "gui/image_record.h"
 #include "gui/numbers.h"
@@ -59,9 +60,7 @@ const StripLayout kStripUnit12{220,
                                 {'%', 208, 12}},
                                true};
 
-constexpr int kPaperBelow = 24;
-
-std::uint16_t U(int v) { return static_cast<std::uint16_t>(v); }
+constexpr int kStripPaperBelow = 24;
 
 void DrawColumns(const UnpackedImage& strip, int x, int y, int offset, int width, std::uint16_t color,
                  bool back_paper) {
@@ -70,7 +69,7 @@ void DrawColumns(const UnpackedImage& strip, int x, int y, int offset, int width
   for (int r = 0; r < strip.height(); ++r) {
     for (int c = 0; c < width; ++c) {
       const int v = strip.At(offset + c, r);
-      LcdWritePixel(back_paper && v < kPaperBelow ? back : FullTint(v, color));
+      LcdWritePixel(back_paper && v < kStripPaperBelow ? back : FullTint(v, color));
     }
   }
 }

@@ -1,4 +1,5 @@
 #include "gui/ascii_font.h"
+#include "gui/coord.h"
 #include "gui/draw_state.h"
 #include "gui/hanzi.h"
 #include "gui/images.h"
@@ -8,8 +9,6 @@
 namespace {
 
 constexpr std::uint8_t kCarriageReturn = 13;
-
-std::uint16_t U(int v) { return static_cast<std::uint16_t>(v); }
 
 bool IsGbkLead(std::uint8_t b) { return b >= 0xA1 && b <= 0xF7; }
 

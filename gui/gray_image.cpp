@@ -5,12 +5,12 @@
 
 namespace {
 
-constexpr int kPaperBelow = 24;
+constexpr int kGrayPaperBelow = 24;
 
 struct GrayInk {
   std::uint16_t color;
   std::uint16_t back;
-  std::uint16_t operator()(int v) const { return v < kPaperBelow ? back : FullTint(v, color); }
+  std::uint16_t operator()(int v) const { return v < kGrayPaperBelow ? back : FullTint(v, color); }
 };
 
 // Orients 0..3: rows top down or bottom up, each left to right or right to left.

@@ -14,4 +14,6 @@ QIcon HostIcon(int resource);
 // Cursor resource 140: the pointing hand shown over keys, knobs and the
 // navigation buttons.
 inline constexpr int kHandCursorResource = 140;
+// The program's own icon: the window's and the About box's.
+inline constexpr int kAppIcon = 128;
 QCursor HandCursor();

@@ -6,12 +6,12 @@
 
 namespace {
 AlsaBeeper real_beeper;
-std::atomic<Beeper*> installed{nullptr};
+std::atomic<Beeper*> installed_beeper{nullptr};
 }  // namespace
 
 Beeper& ActiveBeeper() {
-  Beeper* b = installed.load(std::memory_order_acquire);
+  Beeper* b = installed_beeper.load(std::memory_order_acquire);
   return b ? *b : real_beeper;
 }
 
-void InstallBeeper(Beeper* beeper) { installed.store(beeper, std::memory_order_release); }
+void InstallBeeper(Beeper* beeper) { installed_beeper.store(beeper, std::memory_order_release); }

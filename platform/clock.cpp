@@ -13,12 +13,12 @@ TimeOfDay SystemClock::NowUtc() {
 
 namespace {
 SystemClock system_clock;
-std::atomic<Clock*> installed{nullptr};
+std::atomic<Clock*> installed_clock{nullptr};
 }  // namespace
 
 Clock& ActiveClock() {
-  Clock* c = installed.load(std::memory_order_acquire);
+  Clock* c = installed_clock.load(std::memory_order_acquire);
   return c ? *c : system_clock;
 }
 
-void InstallClock(Clock* clock) { installed.store(clock, std::memory_order_release); }
+void InstallClock(Clock* clock) { installed_clock.store(clock, std::memory_order_release); }

@@ -6,12 +6,12 @@
 
 namespace {
 UdevHidBackend real_backend;
-std::atomic<HidBackend*> installed{nullptr};
+std::atomic<HidBackend*> installed_backend{nullptr};
 }  // namespace
 
 HidBackend& ActiveHidBackend() {
-  HidBackend* b = installed.load(std::memory_order_acquire);
+  HidBackend* b = installed_backend.load(std::memory_order_acquire);
   return b ? *b : real_backend;
 }
 
-void InstallHidBackend(HidBackend* backend) { installed.store(backend, std::memory_order_release); }
+void InstallHidBackend(HidBackend* backend) { installed_backend.store(backend, std::memory_order_release); }

@@ -11,12 +11,12 @@ int PortableRandom::Next() {
 
 namespace {
 PortableRandom builtin;
-std::atomic<RandomSource*> installed{nullptr};
+std::atomic<RandomSource*> installed_source{nullptr};
 }  // namespace
 
 RandomSource& ActiveRandom() {
-  RandomSource* r = installed.load(std::memory_order_acquire);
+  RandomSource* r = installed_source.load(std::memory_order_acquire);
   return r ? *r : builtin;
 }
 
-void InstallRandom(RandomSource* source) { installed.store(source, std::memory_order_release); }
+void InstallRandom(RandomSource* source) { installed_source.store(source, std::memory_order_release); }

@@ -15,6 +15,7 @@
 #include "app/nav_button.h"
 #include "devices/clipora/clipora_profile.h"
 #include "devices/solvane/solvane_profile.h"
+#include "page_factories.h"
 #include "pages/accessible_texts.h"
 #include "pages/app_language.h"
 #include "pages/dialog_calidor.h"
@@ -34,18 +35,6 @@
 #include "test_devices.h"
 
 namespace {
-
-using PageFactory = std::function<CDevicePage*(const DeviceProfile&)>;
-
-template <typename Page>
-PageFactory Factory() {
-  return [](const DeviceProfile& profile) { return new Page(nullptr, profile); };
-}
-
-// An instrument whose page is the plain device page on its layout.
-PageFactory PlainPage(const Instrument& instrument) {
-  return [&instrument](const DeviceProfile& profile) { return MakeInstrumentPage(instrument, profile, nullptr); };
-}
 
 struct PageCase {
   const char* name;

@@ -17,6 +17,7 @@
 
 #include "devices/clipora/clipora_profile.h"
 #include "devices/solvane/solvane_profile.h"
+#include "page_factories.h"
 #include "pages/dialog_calidor.h"
 #include "pages/dialog_corvane.h"
 #include "pages/dialog_shuntex.h"
@@ -33,18 +34,6 @@
 #include "test_devices.h"
 
 namespace {
-
-using PageFactory = std::function<CDevicePage*(const DeviceProfile&)>;
-
-template <typename Page>
-PageFactory Factory() {
-  return [](const DeviceProfile& profile) { return new Page(nullptr, profile); };
-}
-
-// An instrument whose page is the plain device page on its layout.
-PageFactory PlainPage(const Instrument& instrument) {
-  return [&instrument](const DeviceProfile& profile) { return MakeInstrumentPage(instrument, profile, nullptr); };
-}
 
 std::vector<std::uint8_t> DrainQueue() {
   std::vector<std::uint8_t> codes;

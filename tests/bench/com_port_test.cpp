@@ -12,14 +12,11 @@
 #include <vector>
 
 #include "bench/pty_peer.h"
+#include "support/text_bytes.h"
 
 namespace {
 
 using namespace std::chrono_literals;
-
-std::span<const std::uint8_t> Bytes(std::string_view text) {
-  return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
-}
 
 // Waits (for real) until the reader has put the expected count into the ring.
 bool WaitForWaiting(const CComPort& port, std::size_t count) {
@@ -109,7 +106,7 @@ TEST(ComPortOpen, IsNotReopenedAfterClosing) {
   EXPECT_FALSE(port.IsOpen());
   EXPECT_TRUE(peer.HungUp());
   EXPECT_FALSE(port.OpenDevice(peer.slave_path()));
-  EXPECT_EQ(port.WritePort(Bytes("x")), 0u);
+  EXPECT_EQ(port.WritePort(TextBytes("x")), 0u);
 }
 
 TEST(ComPortMode, AppliesTheModeString) {
@@ -163,7 +160,7 @@ TEST_F(ComPortLink, BytesPassUnchangedBothWays) {
   EXPECT_EQ(Drain(*port_, 64), to_port);
 
   const std::string from_port = "d ee 2\r\n\r\x03";
-  EXPECT_EQ(port_->WritePort(Bytes(from_port)), from_port.size());
+  EXPECT_EQ(port_->WritePort(TextBytes(from_port)), from_port.size());
   EXPECT_EQ(peer_.ReceiveFor(200ms), from_port);
 }
 

@@ -12,19 +12,16 @@
 #include "bench/bench_commands.h"
 #include "bench/hex_bytes.h"
 #include "support/recording_host.h"
+#include "support/text_bytes.h"
 
 namespace {
-
-std::span<const std::uint8_t> Bytes(std::string_view text) {
-  return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
-}
 
 TEST(Crc8, KnownCheckValues) {
   const std::vector<std::pair<std::string_view, std::uint8_t>> cases{
       {"123456789", 0xF4}, {"abc", 0x5F}, {"", 0x00}, {std::string_view("\0", 1), 0x00}};
   for (const auto& [text, crc] : cases) {
-    EXPECT_EQ(Crc8(Bytes(text)), crc) << '"' << text << '"';
-    EXPECT_EQ(Crc8Bitwise(Bytes(text)), crc) << '"' << text << '"';
+    EXPECT_EQ(Crc8(TextBytes(text)), crc) << '"' << text << '"';
+    EXPECT_EQ(Crc8Bitwise(TextBytes(text)), crc) << '"' << text << '"';
   }
 }
 

@@ -20,7 +20,7 @@ namespace {
 const std::string kMarker1 = "//------block01-------------------------------\n";
 const std::string kMarker2 = "//------block02-------------------------------\n";
 
-std::string ReadFile(const std::filesystem::path& path) {
+std::string ReadText(const std::filesystem::path& path) {
   std::ifstream file(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(file), {}};
 }
@@ -51,7 +51,7 @@ TEST_F(Syscfg1Test, CapturesBothBlocksTurningLineFeedsIntoSpaces) {
 
   EXPECT_EQ(peer_.commands(), (std::vector<std::string>{"d ee 1\r\n", "d ee 2\r\n"}));
   // Block 2 got no answer within 100 ms: only its marker is written.
-  EXPECT_EQ(ReadFile(dir_.path() / "spy.txt"),
+  EXPECT_EQ(ReadText(dir_.path() / "spy.txt"),
             kMarker1 + "d ee 1\r <00000000: 11111111 22222222\r <00000008: 33333333\r > partial" + kMarker2);
   EXPECT_EQ(host_.messages(), std::vector<std::string>{"Read over!"});
   EXPECT_EQ(host_.dialogs(),
@@ -67,7 +67,7 @@ TEST_F(Syscfg1Test, LongAnswersArriveWholeAcrossRounds) {
 
   std::string spaced = block2;
   std::replace(spaced.begin(), spaced.end(), '\n', ' ');
-  EXPECT_EQ(ReadFile(dir_.path() / "spy.txt"), kMarker1 + "one " + kMarker2 + spaced);
+  EXPECT_EQ(ReadText(dir_.path() / "spy.txt"), kMarker1 + "one " + kMarker2 + spaced);
   EXPECT_EQ(progress_.bytes(), 4 + block2.size()) << "every byte taken is counted";
 }
 
@@ -89,7 +89,7 @@ TEST_F(Syscfg1Test, StopEndsACaptureThatNeverGoesQuietKeepingEveryByte) {
   chatting = false;
   console.join();
 
-  const std::string file = ReadFile(dir_.path() / "spy.txt");
+  const std::string file = ReadText(dir_.path() / "spy.txt");
   ASSERT_EQ(file.rfind(kMarker1, 0), 0u);
   EXPECT_EQ(file.find(kMarker2), std::string::npos) << "the stop ended the first block and skipped the second";
   EXPECT_EQ(file.size(), kMarker1.size() + runner.progress().bytes()) << "every byte taken is in the file";

@@ -166,7 +166,7 @@ TEST(SyscfgDump, ALastLineWithoutLineFeedCounts) {
   EXPECT_EQ(WordAt(Convert(text).image, 252), 0x0BADF00Du);
 }
 
-std::vector<std::uint8_t> ReadFile(const std::filesystem::path& path) {
+std::vector<std::uint8_t> ReadBytes(const std::filesystem::path& path) {
   std::ifstream file(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(file), {}};
 }
@@ -186,7 +186,7 @@ TEST(ReadSyscfgCommand, ConvertsTheTextFileAndReportsStrayWords) {
   const std::vector<std::string> messages = host.messages();
   ASSERT_EQ(messages.size(), 64u);
   for (const std::string& m : messages) EXPECT_EQ(m, "pos1:00000007 pos2:00003efc");
-  const std::vector<std::uint8_t> image = ReadFile("zzz_08.bin");
+  const std::vector<std::uint8_t> image = ReadBytes("zzz_08.bin");
   ASSERT_EQ(image.size(), kSyscfgImageSize);
   EXPECT_EQ(WordAt(image, 0), 0x100u);
   EXPECT_EQ(WordAt(image, 252), 0x13Fu);
@@ -208,9 +208,9 @@ TEST(WriteWholeFile, CreatesOrTruncatesAndCountsTheBytes) {
   const std::vector<std::uint8_t> longer(100, 0x11), shorter{1, 2, 3};
   EXPECT_EQ(WriteWholeFile("out.bin", longer), 100u);
   EXPECT_EQ(WriteWholeFile("out.bin", shorter), 3u);
-  EXPECT_EQ(ReadFile("out.bin"), shorter);
+  EXPECT_EQ(ReadBytes("out.bin"), shorter);
   EXPECT_EQ(WriteWholeFile("out.bin", {}), 0u);
-  EXPECT_TRUE(ReadFile("out.bin").empty());
+  EXPECT_TRUE(ReadBytes("out.bin").empty());
   EXPECT_EQ(WriteWholeFile("no-such-dir/out.bin", shorter), 0u);
 }
 

@@ -8,7 +8,7 @@ namespace {
 
 using SupplyPresets = SupplyTask;
 
-bool ShowsMenu(const SupplyTask& t) { return t.Is(0, 0, 0xFFFF); }
+bool ShowsAnyMenu(const SupplyTask& t) { return t.Is(0, 0, 0xFFFF); }
 constexpr std::uint16_t kHighlight = 0xC208;
 
 TEST_F(SupplyPresets, KnobPressLoadsTheSelectedRowAndLeaves) {
@@ -23,7 +23,7 @@ TEST_F(SupplyPresets, KnobPressLoadsTheSelectedRowAndLeaves) {
     Press(KEY_KNOB1_PRESS);
     EXPECT_EQ(DeviceStatus.voltaro.supply_set_mv, c.millivolts) << c.row;
     EXPECT_EQ(DeviceStatus.voltaro.supply_limit_ma, c.milliamps) << c.row;
-    EXPECT_TRUE(ShowsMenu(*this)) << c.row;
+    EXPECT_TRUE(ShowsAnyMenu(*this)) << c.row;
   }
 }
 

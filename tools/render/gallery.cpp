@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "gui/coord.h"
 #include "gui/draw_state.h"
 #include "gui/images.h"
 #include "gui/meters.h"
@@ -22,7 +23,7 @@ constexpr int kWidth = 800;
 constexpr int kHeight = 1150;
 constexpr int kZoom = 3;
 
-constexpr std::uint16_t kPaper = 0x0000;
+constexpr std::uint16_t kGalleryPaper = 0x0000;
 constexpr std::uint16_t kLabel = 0x8410;
 constexpr std::uint16_t kWhite = 0xFFFF;
 constexpr std::uint16_t kAmber = 0xFDA0;
@@ -30,7 +31,6 @@ constexpr std::uint16_t kGreen = 0x07E0;
 constexpr std::uint16_t kCyan = 0x07FF;
 constexpr std::uint16_t kRed = 0xF800;
 
-std::uint16_t U(int v) { return static_cast<std::uint16_t>(v); }
 std::uint8_t U8(int v) { return static_cast<std::uint8_t>(v); }
 std::uint16_t PackGrey(int level) {
   return static_cast<std::uint16_t>(((level / 2) << 11) | (level << 5) | (level / 2));
@@ -44,13 +44,13 @@ void Ink(std::uint16_t fore, std::uint16_t back, int font_id, int hanzi_size = 5
 }
 
 void Label(int x, int y, const std::string& text) {
-  Ink(kLabel, kPaper, 0);
+  Ink(kLabel, kGalleryPaper, 0);
   GuiDrawString(U(x), U(y), text.c_str());
 }
 
 void Section(int y, const char* title) {
   LcdHLine(0, U(y), kWidth, 0x31A6);
-  Ink(kCyan, kPaper, 2);
+  Ink(kCyan, kGalleryPaper, 2);
   GuiDrawString(4, U(y + 2), title);
 }
 
@@ -95,13 +95,13 @@ int Fonts(int y) {
     y += c.height + 4;
   }
   Label(8, y + 18, "HanziSize 19");
-  Ink(kAmber, kPaper, 2, 19);
+  Ink(kAmber, kGalleryPaper, 2, 19);
   GuiDrawString(90, U(y), Text(gallery_texts::kBigZh));
   // The transparent twin over a shaded band.
   for (int i = 0; i < 48; ++i) LcdHLine(300, U(y + i), 480, PackGrey(i));
-  Ink(kWhite, kPaper, 5, 16);
+  Ink(kWhite, kGalleryPaper, 5, 16);
   GuiDrawStringTransparent(310, U(y + 2), Text(gallery_texts::kHeadingZh));
-  Ink(kAmber, kPaper, 2, 5);
+  Ink(kAmber, kGalleryPaper, 2, 5);
   GuiDrawStringTransparent(310, U(y + 28), "Transparent text over a band");
   return y + 56;
 }
@@ -109,7 +109,7 @@ int Fonts(int y) {
 int Strips(int y) {
   Section(y, "Digit strips and large numerals");
   y += 22;
-  Ink(kWhite, kPaper, 0);
+  Ink(kWhite, kGalleryPaper, 0);
   Label(8, y + 4, "12");
   GuiDrawNumStrip12(40, U(y), "0123456789.mAVWC", NumStrip12, kGreen);
   Label(300, y + 4, "16");
@@ -126,7 +126,7 @@ int Strips(int y) {
   Label(320, y + 4, "pair");
   GuiDrawNumStrip24Pair(360, U(y), "9876.543mAVWC", kGreen);
   y += 44;
-  Ink(kWhite, kPaper, 0);
+  Ink(kWhite, kGalleryPaper, 0);
   Label(8, y + 14, "36");
   GuiDrawBigNum36(40, U(y), "12.34W 56C", kAmber);
   Label(400, y + 14, "43");
@@ -183,7 +183,7 @@ int Pictures(int y) {
   const auto color = PackImageRecord(w, h, colour);
 
   for (int o = 0; o <= 6; ++o)
-    GuiDrawGrayImage(U(8 + o * 56), U(y + (o == 4 ? 0 : 8)), gray.data(), kWhite, kPaper, U8(o));
+    GuiDrawGrayImage(U(8 + o * 56), U(y + (o == 4 ? 0 : 8)), gray.data(), kWhite, kGalleryPaper, U8(o));
   y += 44;
   for (int o = 0; o <= 3; ++o) GuiDrawShadeImage(U(8 + o * 56), U(y), shade6.data(), kAmber, U8(o));
   GuiDrawShadeImage(240, U(y), shade6.data(), kAmber, 5);
@@ -206,14 +206,14 @@ int Shapes(int y) {
   y += 24;
   for (int i = 0; i <= 8; ++i) GuiDrawLine(8, U(y), U(8 + i * 10), U(y + 80 - i * 10), kWhite);
   GuiDrawRect(110, U(y), 60, 40, kGreen);
-  Ink(kWhite, kPaper, 0);
+  Ink(kWhite, kGalleryPaper, 0);
   GuiDrawRoundRect(180, U(y), 60, 40, kWhite);
   GuiDrawPanel(250, U(y), 70, 40, 0x2945);
   GuiDrawSliderThumb(330, U(y), 80, 30, 0x4A69);
-  Ink(kWhite, kPaper, 0);
+  Ink(kWhite, kGalleryPaper, 0);
   GuiDrawDottedHLine(110, U(y + 50), 120);
   GuiDrawDottedVLine(240, U(y + 48), 32);
-  Ink(kAmber, kPaper, 0);
+  Ink(kAmber, kGalleryPaper, 0);
   GuiDrawGradientLine(110, U(y + 60), 300, 0);
   GuiDrawGradientLine(110, U(y + 66), 300, 1);
   GuiFillCircle(450, U(y + 30), 28, 0x39E7);
@@ -262,7 +262,7 @@ int Shapes(int y) {
 RgbImage RenderGallery() {
   VirtualLcd canvas(kWidth, kHeight);
   LcdAttach(&canvas);
-  LcdFillRect(0, 0, kWidth, kHeight, kPaper);
+  LcdFillRect(0, 0, kWidth, kHeight, kGalleryPaper);
   int y = 0;
   y = Fonts(y);
   y = Strips(y);

@@ -17,7 +17,7 @@ constexpr int kMaxScreens = 16;
 constexpr int kLastKeyCode = 27;  // KEY_KNOB2_LONG
 constexpr int kGap = 8;
 constexpr int kLabelHeight = 20;
-constexpr std::uint16_t kPaper = 0x2104;
+constexpr std::uint16_t kSheetPaper = 0x2104;
 constexpr std::uint16_t kInk = 0xFFFF;
 
 struct Cell {
@@ -102,9 +102,9 @@ bool RenderSheet(const RenderOptions& options, RgbImage& sheet, std::string& err
   // The labels in the instruments' own 8 x 16 font.
   VirtualLcd labels(static_cast<std::uint16_t>(width), static_cast<std::uint16_t>(height));
   LcdAttach(&labels);
-  LcdFillRect(0, 0, static_cast<std::uint16_t>(width), static_cast<std::uint16_t>(height), kPaper);
+  LcdFillRect(0, 0, static_cast<std::uint16_t>(width), static_cast<std::uint16_t>(height), kSheetPaper);
   GuiDrawState.ForeColor = kInk;
-  GuiDrawState.BackColor = kPaper;
+  GuiDrawState.BackColor = kSheetPaper;
   GuiDrawState.FontId = 2;
   for (int r = 0; r < 2; ++r) {
     for (std::size_t c = 0; c < rows[r].size(); ++c) {
