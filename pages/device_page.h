@@ -16,7 +16,6 @@
 
 class CLcdRecorder;
 class CTraButton;
-class QAction;
 class QMenu;
 
 // An instrument page: its LCD painted 1:1 from the task's frames with the

@@ -149,7 +149,7 @@ class LcdRecordingTest : public ::testing::Test {
     page_.reset();  // its task reads the profile until it has ended
     bands_go.store(false);
     profile_ = DeviceProfile{.name = "bands", .lcd_width = 320, .lcd_height = 240, .run_next_routine = PaintBands};
-    Show(new CDialogCorvane(nullptr, profile_));
+    ASSERT_NO_FATAL_FAILURE(Show(new CDialogCorvane(nullptr, profile_)));
   }
 
   QAction* MenuEntry(const char* text) {
@@ -208,10 +208,13 @@ class LcdRecordingTest : public ::testing::Test {
 // band, at both sizes, for as long as the page showed it.
 TEST_F(LcdRecordingTest, RecordsEveryShownFrameWithItsTime) {
   for (int scale : {1, 2}) {
-    ShowBands();
+    ASSERT_NO_FATAL_FAILURE(ShowBands());
     const QString path = QDir(folder_.path().c_str()).filePath(QStringLiteral("bands %1.png").arg(scale));
     ASSERT_NO_FATAL_FAILURE(RecordFromMenu(path, scale));
     ASSERT_TRUE(page_->lcd_recorder()->Recording());
+    // The next band comes a millisecond after the start at least, or it
+    // would replace the first frame.
+    ASSERT_TRUE(QTest::qWaitFor([this] { return SteadyMs() > clock_log_.front(); }));
     bands_go.store(true);
     const QRgb edge = page_->LcdPicture().pixel(0, 0);
     const RgbImage all_bands = BandsPicture(320, 240, 240 / kBandHeight, 1, edge);
@@ -239,7 +242,7 @@ TEST_F(LcdRecordingTest, RecordsEveryShownFrameWithItsTime) {
 // seconds of it, recorded as a user would from the LCD's menu.
 TEST_F(LcdRecordingTest, TwoSecondsOfTheBenchMonitorPlayAsShown) {
   SimTicker ticker;
-  Show(MakeInstrumentPage(corvane::kInstrument, CorvaneProfile(), nullptr));
+  ASSERT_NO_FATAL_FAILURE(Show(MakeInstrumentPage(corvane::kInstrument, CorvaneProfile(), nullptr)));
   EXPECT_EQ(OfferedEntries(), (std::vector<QString>{"Save LCD picture...", "Copy LCD picture", "Record LCD..."}));
   const QString path = QDir(folder_.path().c_str()).filePath("monitor.png");
   ASSERT_NO_FATAL_FAILURE(RecordFromMenu(path, 2));
@@ -263,7 +266,7 @@ TEST_F(LcdRecordingTest, TwoSecondsOfTheBenchMonitorPlayAsShown) {
 }
 
 TEST_F(LcdRecordingTest, StopsAndWritesAtItsLongestAndWhenThePageIsLeft) {
-  ShowBands();
+  ASSERT_NO_FATAL_FAILURE(ShowBands());
   // The screen stands still: no frame tells the time, the limit does.
   const QString longest = QDir(folder_.path().c_str()).filePath("longest.png");
   page_->lcd_recorder()->SetLongestMs(300);
@@ -275,6 +278,7 @@ TEST_F(LcdRecordingTest, StopsAndWritesAtItsLongestAndWhenThePageIsLeft) {
   EXPECT_TRUE(MenuEntry("Record LCD...")->isVisible());
 
   const QString left = QDir(folder_.path().c_str()).filePath("left.png");
+  page_->lcd_recorder()->SetLongestMs(CLcdRecorder::kLongestMs);
   ASSERT_NO_FATAL_FAILURE(RecordFromMenu(left, 1));
   bands_go.store(true);
   page_->HideFromFrame();
@@ -283,7 +287,7 @@ TEST_F(LcdRecordingTest, StopsAndWritesAtItsLongestAndWhenThePageIsLeft) {
 }
 
 TEST_F(LcdRecordingTest, AFileThatCannotBeWrittenIsSaid) {
-  ShowBands();
+  ASSERT_NO_FATAL_FAILURE(ShowBands());
   CLcdRecorder* recorder = page_->lcd_recorder();
   const QImage shown = page_->LcdPicture();
   QString said;
