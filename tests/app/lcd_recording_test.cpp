@@ -92,7 +92,11 @@ RgbImage BandsPicture(int width, int height, int bands, int scale, QRgb edge) {
 
 ApngPlayback ReadRecording(const QString& path) {
   QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return ApngPlayback{.error = "no file"};
+  if (!file.open(QIODevice::ReadOnly)) {
+    ApngPlayback none;
+    none.error = "no file";
+    return none;
+  }
   const QByteArray bytes = file.readAll();
   return ReadApng(std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
 }
@@ -178,7 +182,7 @@ class LcdRecordingTest : public ::testing::Test {
       dialog->selectNameFilter(scale == 2 ? "Animated PNG, double size (*.png)" : "Animated PNG, actual size (*.png)");
       dialog->selectFile(path);
       answered = true;
-      dialog->accept();
+      static_cast<QDialog*>(dialog)->accept();  // the file dialog's own, as its Save button
     });
     MenuEntry("Record LCD...")->trigger();
     ASSERT_TRUE(answered) << "no file dialog";
@@ -259,7 +263,7 @@ TEST_F(LcdRecordingTest, TwoSecondsOfTheBenchMonitorPlayAsShown) {
   EXPECT_TRUE(playback.frames.back().picture == ToRgb(ScaledLcdPicture(last_shown, 2)));
   EXPECT_EQ(playback.frames.front().picture.width, 640);
   EXPECT_EQ(Delays(playback), DelaysOfTheShownFrames());
-  EXPECT_NEAR(TotalMs(playback), clock_log_.back() - clock_log_.front(), 1);
+  EXPECT_NEAR(TotalMs(playback), static_cast<int>(clock_log_.back() - clock_log_.front()), 1);
   // Loose, as the machine may be busy: the markers move in most ticks.
   EXPECT_GE(playback.frames.size(), 25u);
   std::printf("%zu frames in %d ms\n", playback.frames.size(), TotalMs(playback));
