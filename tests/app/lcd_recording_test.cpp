@@ -37,7 +37,10 @@ namespace {
 
 // A screen that paints band after band down its LCD, one frame each, the
 // left edge never drawn; it holds its first band until the test lets it go.
+constexpr int kBandsWidth = 320;
+constexpr int kBandsHeight = 240;
 constexpr int kBandHeight = 8;
+constexpr int kBands = kBandsHeight / kBandHeight;
 constexpr int kUndrawnEdge = 20;
 std::atomic<bool> bands_go{false};
 
@@ -78,16 +81,31 @@ bool operator==(const RgbImage& a, const RgbImage& b) {
 
 // The screen after `bands` bands, `scale` times larger, `edge` where it
 // never drew.
-RgbImage BandsPicture(int width, int height, int bands, int scale, QRgb edge) {
-  RgbImage picture(width * scale, height * scale, 0);
-  for (int y = 0; y < height * scale; ++y) {
-    for (int x = 0; x < width * scale; ++x) {
-      const int band = y / scale / kBandHeight;
-      const bool painted = x / scale >= kUndrawnEdge && band < bands;
-      picture.Set(x, y, painted ? Rgb565ToSurface(BandColour(band)) : (edge & 0xFFFFFFu));
+RgbImage BandsPicture(int bands, int scale, QRgb edge) {
+  RgbImage picture(kBandsWidth * scale, kBandsHeight * scale, 0);
+  const std::size_t stride = static_cast<std::size_t>(picture.width) * 3;
+  RgbImage row(picture.width, 1, 0);
+  for (int y = 0; y < picture.height; ++y) {
+    const int band = y / scale / kBandHeight;
+    if (y % (kBandHeight * scale) == 0) {
+      for (int x = 0; x < picture.width; ++x) {
+        const bool painted = x / scale >= kUndrawnEdge && band < bands;
+        row.Set(x, 0, painted ? Rgb565ToSurface(BandColour(band)) : (edge & 0xFFFFFFu));
+      }
     }
+    std::copy(row.rgb.begin(), row.rgb.end(), picture.rgb.begin() + static_cast<std::ptrdiff_t>(y * stride));
   }
   return picture;
+}
+
+// How many bands a picture of the screen shows, by its right edge.
+int BandsShown(const RgbImage& picture, int scale, QRgb edge) {
+  int bands = 0;
+  for (int y = 0; y < picture.height; y += kBandHeight * scale) {
+    const std::uint8_t* p = &picture.rgb[(static_cast<std::size_t>(y) * picture.width + picture.width - 1) * 3];
+    if (((p[0] << 16) | (p[1] << 8) | p[2]) != static_cast<int>(edge & 0xFFFFFFu)) ++bands;
+  }
+  return bands;
 }
 
 ApngPlayback ReadRecording(const QString& path) {
@@ -152,7 +170,8 @@ class LcdRecordingTest : public ::testing::Test {
   void ShowBands() {
     page_.reset();  // its task reads the profile until it has ended
     bands_go.store(false);
-    profile_ = DeviceProfile{.name = "bands", .lcd_width = 320, .lcd_height = 240, .run_next_routine = PaintBands};
+    profile_ = DeviceProfile{
+        .name = "bands", .lcd_width = kBandsWidth, .lcd_height = kBandsHeight, .run_next_routine = PaintBands};
     ASSERT_NO_FATAL_FAILURE(Show(new CDialogCorvane(nullptr, profile_)));
   }
 
@@ -221,22 +240,25 @@ TEST_F(LcdRecordingTest, RecordsEveryShownFrameWithItsTime) {
     ASSERT_TRUE(QTest::qWaitFor([this] { return SteadyMs() > clock_log_.front(); }));
     bands_go.store(true);
     const QRgb edge = page_->LcdPicture().pixel(0, 0);
-    const RgbImage all_bands = BandsPicture(320, 240, 240 / kBandHeight, 1, edge);
-    ASSERT_EVENTUALLY(ToRgb(page_->LcdPicture()) == all_bands);
+    const QRgb last_band = 0xFF000000u | Rgb565ToSurface(BandColour(kBands - 1));
+    ASSERT_EVENTUALLY(page_->LcdPicture().pixel(kBandsWidth - 1, kBandsHeight - 1) == last_band);
     const QImage last_shown = page_->LcdPicture();
     MenuEntry("Stop recording")->trigger();
     EXPECT_FALSE(page_->lcd_recorder()->Recording());
+    EXPECT_TRUE(ToRgb(last_shown) == BandsPicture(kBands, 1, edge));
 
     const ApngPlayback playback = ReadRecording(path);
     ASSERT_EQ(playback.error, "") << "scale " << scale;
     EXPECT_EQ(playback.plays, 0);
     ASSERT_GE(playback.frames.size(), 2u);
-    int bands = 1;
+    int bands_before = 0;
     for (const ApngShownFrame& frame : playback.frames) {
-      while (bands <= 240 / kBandHeight && !(frame.picture == BandsPicture(320, 240, bands, scale, edge))) ++bands;
-      ASSERT_LE(bands, 240 / kBandHeight) << "scale " << scale << ": a frame the page never showed";
+      const int bands = BandsShown(frame.picture, scale, edge);
+      EXPECT_GT(bands, bands_before) << "scale " << scale;
+      ASSERT_TRUE(frame.picture == BandsPicture(bands, scale, edge)) << "scale " << scale << ": " << bands << " bands";
+      bands_before = bands;
     }
-    EXPECT_TRUE(playback.frames.front().picture == BandsPicture(320, 240, 1, scale, edge)) << "scale " << scale;
+    EXPECT_EQ(BandsShown(playback.frames.front().picture, scale, edge), 1) << "scale " << scale;
     EXPECT_TRUE(playback.frames.back().picture == ToRgb(ScaledLcdPicture(last_shown, scale))) << "scale " << scale;
     EXPECT_EQ(Delays(playback), DelaysOfTheShownFrames()) << "scale " << scale;
   }
