@@ -54,35 +54,28 @@ TEST_P(ApngPlays, AsShownWithItsTimes) {
   }
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Recordings, ApngPlays,
-    ::testing::Values(PlaybackCase{"each picture for its own time",
-                                   {{kRed, 0}, {kBlue, 20}, {kDot, 60}},
-                                   100,
-                                   {{kRed, 20}, {kBlue, 40}, {kDot, 40}}},
-                      PlaybackCase{"an equal picture lengthens the one before",
-                                   {{kRed, 0}, {kRed, 20}, {kDot, 40}},
-                                   60,
-                                   {{kRed, 40}, {kDot, 20}}},
-                      PlaybackCase{"a picture of no time is replaced",
-                                   {{kRed, 0}, {kBlue, 20}, {kDot, 20}},
-                                   50,
-                                   {{kRed, 20}, {kDot, 30}}},
-                      PlaybackCase{"replaced by the picture before it",
-                                   {{kRed, 0}, {kBlue, 20}, {kRed, 20}, {kDot, 30}},
-                                   40,
-                                   {{kRed, 30}, {kDot, 10}}},
-                      PlaybackCase{"the first picture replaced", {{kRed, 0}, {kBlue, 0}}, 10, {{kBlue, 10}}},
-                      PlaybackCase{"a long still picture goes on in frames a delay can hold",
-                                   {{kRed, 0}, {kDot, 150000}},
-                                   150020,
-                                   {{kRed, 65535}, {kRed, 65535}, {kRed, 18930}, {kDot, 20}}}),
+    ::testing::Values(
+        PlaybackCase{"each picture for its own time", {{kRed, 0}, {kBlue, 20}, {kDot, 60}}, 100,
+                     {{kRed, 20}, {kBlue, 40}, {kDot, 40}}},
+        PlaybackCase{"an equal picture lengthens the one before", {{kRed, 0}, {kRed, 20}, {kDot, 40}}, 60,
+                     {{kRed, 40}, {kDot, 20}}},
+        PlaybackCase{"a picture of no time is replaced", {{kRed, 0}, {kBlue, 20}, {kDot, 20}}, 50,
+                     {{kRed, 20}, {kDot, 30}}},
+        PlaybackCase{"replaced by the picture before it", {{kRed, 0}, {kBlue, 20}, {kRed, 20}, {kDot, 30}}, 40,
+                     {{kRed, 30}, {kDot, 10}}},
+        PlaybackCase{"the first picture replaced", {{kRed, 0}, {kBlue, 0}}, 10, {{kBlue, 10}}},
+        PlaybackCase{"a long still picture goes on in frames a delay can hold", {{kRed, 0}, {kDot, 150000}},
+                     150020, {{kRed, 65535}, {kRed, 65535}, {kRed, 18930}, {kDot, 20}}}),
     [](const auto& test) {
       std::string name = test.param.what;
       for (char& ch : name)
         if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
       return name;
     });
+// clang-format on
 
 // A recording of a mostly still screen must stay small: a later frame
 // carries only the rectangle that changed, not the whole picture again.
