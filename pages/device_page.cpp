@@ -2,6 +2,7 @@
 
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
@@ -14,6 +15,7 @@
 #include <QWheelEvent>
 #include <algorithm>
 #include <atomic>
+#include <optional>
 #include <utility>
 
 #include "pages/accessible_texts.h"
@@ -23,6 +25,7 @@
 #include "pages/host_art.h"
 #include "pages/lcd_accessible.h"
 #include "pages/lcd_picture.h"
+#include "pages/lcd_recorder.h"
 #include "pages/page_colors.h"
 #include "pages/tra_button.h"
 #include "runtime/key_queue.h"
@@ -31,6 +34,7 @@ namespace {
 
 constexpr int kHoldPeriodMs = 500;
 constexpr int kWheelStep = 120;  // one notch of a common mouse wheel
+constexpr int kRecordingMarkMargin = 14;
 
 std::atomic<CDevicePage*> running_task_page{nullptr};
 std::atomic<bool> stopping_task{false};
@@ -86,6 +90,8 @@ CDevicePage::CDevicePage(PageLayout layout, const DeviceProfile& profile, QWidge
 }
 
 CDevicePage::~CDevicePage() {
+  // A page may go while it is still shown, its task already ended.
+  recorder_->Stop();
   if (running_task_page.load(std::memory_order_acquire) == this) OnHidden();
 }
 
@@ -174,6 +180,8 @@ void CDevicePage::StopRunningTask() {
 }
 
 void CDevicePage::OnHidden() {
+  // The recording ends with what the page showed last.
+  recorder_->Stop();
   stopping_task.store(true, std::memory_order_release);
   StopPageWork();
   StopRunningTask();
@@ -193,7 +201,10 @@ void CDevicePage::RepaintRows(const RowSpans& rows) {
 void CDevicePage::paintEvent(QPaintEvent* event) {
   const QRect dirty = event->rect();
   const bool on_lcd = dirty.intersects(lcd_rect());
-  if (on_lcd && !handoff_.Take([this](const FrameHandoff::Frame& frame) { shown_frame_.Update(frame); }) &&
+  if (on_lcd && !handoff_.Take([this](const FrameHandoff::Frame& frame) {
+        shown_frame_.Update(frame);
+        recorder_->FrameShown(shown_frame_.image(), frame.changed);
+      }) &&
       shown_frame_.isNull()) {
     handoff_.AskForWholeFrame();
   }
@@ -207,6 +218,7 @@ void CDevicePage::paintEvent(QPaintEvent* event) {
     // The frames lie around the LCD, and the style draws them slowly: a
     // repaint of the LCD alone leaves them out.
     if (layout_.group_frames && !lcd_rect().contains(dirty)) PaintGroupFrames(painter);
+    if (recorder_->Recording()) PaintRecordingMark(painter);
   }
   // The LCD shows what the task presented last; before its first frame, the
   // bezel.
@@ -242,8 +254,12 @@ void CDevicePage::PaintBezel(QPainter& painter) {
   if (!bezel.bump_edge.Empty()) PaintBumpEdge(painter, ToQRect(bezel.bump_edge), palette());
 }
 
+std::array<QRect, 2> CDevicePage::GroupFrameRects() {
+  return {DialogRect(5, 4, 220, 148), DialogRect(17, 12, 195, 133)};
+}
+
 void CDevicePage::PaintGroupFrames(QPainter& painter) {
-  for (const QRect& r : {DialogRect(5, 4, 220, 148), DialogRect(17, 12, 195, 133)}) {
+  for (const QRect& r : GroupFrameRects()) {
     QStyleOptionFrame option;
     option.initFrom(this);
     option.rect = r;
@@ -254,6 +270,7 @@ void CDevicePage::PaintGroupFrames(QPainter& painter) {
 
 void CDevicePage::CreateLcdMenu() {
   lcd_menu_ = new QMenu(this);
+  recorder_ = new CLcdRecorder(this);
   QAction* save = lcd_menu_->addAction(HostText("Save LCD picture...", "保存 LCD 图片..."), this, [this] {
     const QImage picture = LcdPicture();
     if (!picture.isNull()) SaveLcdPictureAs(this, picture, QString::fromUtf8(profile_.name));
@@ -262,15 +279,63 @@ void CDevicePage::CreateLcdMenu() {
     const QImage picture = LcdPicture();
     if (!picture.isNull()) QGuiApplication::clipboard()->setImage(ScaledLcdPicture(picture, 1));
   });
+  QAction* record = lcd_menu_->addAction(HostText("Record LCD...", "录制 LCD..."), this, &CDevicePage::StartRecording);
+  QAction* stop = lcd_menu_->addAction(HostText("Stop recording", "停止录制"), recorder_, &CLcdRecorder::Stop);
+  stop->setVisible(false);
+  connect(recorder_, &CLcdRecorder::RecordingChanged, this, [this, record, stop](bool recording) {
+    record->setVisible(!recording);
+    stop->setVisible(recording);
+    setAccessibleDescription(recording ? HostText("Recording the LCD", "正在录制 LCD") : QString());
+    update(RecordingMarkRect());
+  });
   // Nothing to take a picture of before the first frame.
-  connect(lcd_menu_, &QMenu::aboutToShow, this, [this, save, copy] {
-    save->setEnabled(!shown_frame_.isNull());
-    copy->setEnabled(!shown_frame_.isNull());
+  connect(lcd_menu_, &QMenu::aboutToShow, this, [this, save, copy, record] {
+    for (QAction* action : {save, copy, record}) action->setEnabled(!shown_frame_.isNull());
   });
 }
 
+void CDevicePage::StartRecording() {
+  const std::optional<LcdFileChoice> choice =
+      AskLcdFile(this, LcdFileKind::kRecording, QString::fromUtf8(profile_.name));
+  // The page may have been left, or its frame let go, while the user chose.
+  if (!choice || !isVisible() || shown_frame_.isNull()) return;
+  recorder_->Start(choice->path, choice->scale, shown_frame_.image(), LcdBackdrop());
+}
+
+QImage CDevicePage::LcdBackdrop() {
+  QImage backdrop(lcd_rect().size(), QImage::Format_RGB32);
+  QPainter painter(&backdrop);
+  painter.translate(-lcd_origin());
+  painter.fillRect(lcd_rect(), background());
+  PaintBezel(painter);
+  return backdrop;
+}
+
+QRect CDevicePage::RecordingMarkRect() const {
+  const QFontMetrics metrics(font());
+  const QString text = HostText("Recording", "录制中");
+  const int width = metrics.height() + metrics.horizontalAdvance(text);
+  return QRect(this->width() - kRecordingMarkMargin - width, kRecordingMarkMargin, width, metrics.height());
+}
+
+// A red dot and a word, as a camera shows it.
+void CDevicePage::PaintRecordingMark(QPainter& painter) {
+  const QRect mark = RecordingMarkRect();
+  const QColor red(200, 30, 30);
+  const int dot = mark.height() * 3 / 5;
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(red);
+  painter.drawEllipse(QRect(mark.left(), mark.top() + (mark.height() - dot) / 2, dot, dot));
+  painter.setPen(red);
+  painter.drawText(mark.adjusted(mark.height(), 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                   HostText("Recording", "录制中"));
+  painter.restore();
+}
+
 void CDevicePage::AddLcdMenuEntry(const char* english, const char* chinese, std::function<void()> run) {
-  if (lcd_menu_->actions().size() == 2) lcd_menu_->addSeparator();
+  if (!std::exchange(lcd_menu_has_own_entries_, true)) lcd_menu_->addSeparator();
   lcd_menu_->addAction(HostText(english, chinese), this, std::move(run));
 }
 

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QTimer>
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "runtime/frame_handoff.h"
 #include "runtime/virtual_lcd.h"
 
+class CLcdRecorder;
 class CTraButton;
 class QMenu;
 
@@ -40,8 +42,14 @@ class CDevicePage : public CSAPrefsSubDlg {
   // The LCD exactly as the page shows it, one pixel per LCD pixel; null
   // before the task's first frame.
   QImage LcdPicture();
-  // The LCD's context menu: the picture entries, then the instrument's own.
+  // The LCD's context menu: the picture and recording entries, then the
+  // instrument's own.
   QMenu* lcd_menu() const { return lcd_menu_; }
+  // Records the LCD as the page shows it, from the LCD's menu until it is
+  // stopped there, the page is left or the recording has lasted its longest.
+  CLcdRecorder* lcd_recorder() const { return recorder_; }
+  // The two decorative group frames of the pages that carry them.
+  static std::array<QRect, 2> GroupFrameRects();
 
   // The page whose task is running, if any. Read from any thread.
   static CDevicePage* RunningTaskPage();
@@ -75,6 +83,12 @@ class CDevicePage : public CSAPrefsSubDlg {
  private:
   void CreateKeys();
   void CreateLcdMenu();
+  void StartRecording();
+  // What the page paints under the LCD, where the screen never drew.
+  QImage LcdBackdrop();
+  // Top right on the page, clear of the bezel.
+  QRect RecordingMarkRect() const;
+  void PaintRecordingMark(QPainter& painter);
   void PaintBezel(QPainter& painter);
   void PaintGroupFrames(QPainter& painter);
   void PaintLcdFrame(const QRegion& dirty);
@@ -99,6 +113,8 @@ class CDevicePage : public CSAPrefsSubDlg {
   ShownFrame shown_frame_;
   std::vector<CTraButton*> buttons_;
   QMenu* lcd_menu_ = nullptr;
+  bool lcd_menu_has_own_entries_ = false;
+  CLcdRecorder* recorder_ = nullptr;
   QTimer hold_timer_;
   int held_control_ = 0;
   bool hold_posted_ = false;  // the press under way has posted its hold code

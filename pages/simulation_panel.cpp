@@ -13,6 +13,7 @@
 #include <algorithm>
 
 #include "pages/app_language.h"
+#include "pages/device_page.h"
 #include "pages/host_art.h"
 #include "pages/reading_control.h"
 #include "runtime/sim_time.h"
@@ -141,16 +142,16 @@ namespace {
 
 int Right(const PageRect& rect) { return rect.Empty() ? 0 : rect.left + rect.width; }
 
-// The page's right-most painted or placed pixel: its bezel, its LCD, its
-// keys and whatever controls of its own it has.
-int RightOfPageContents(const Instrument& instrument, const QWidget* page) {
+// The right-most pixel the page paints: its bezel, its LCD and its group
+// frames.
+int RightOfPainting(const Instrument& instrument) {
   const PageLayout layout = instrument.page_layout();
   const DeviceProfile& profile = instrument.profile();
   int right = std::max({layout.lcd_origin.x + profile.lcd_width, Right(layout.bezel.window), Right(layout.bezel.frame),
                         Right(layout.bezel.bump_edge)});
   if (layout.bezel.image != 0) right = std::max(right, LoadHostArt(layout.bezel.image).width());
-  for (const QWidget* child : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-    right = std::max(right, child->geometry().right() + 1);
+  if (layout.group_frames) {
+    for (const QRect& frame : CDevicePage::GroupFrameRects()) right = std::max(right, frame.right() + 1);
   }
   return right;
 }
@@ -159,18 +160,32 @@ int RightOfPageContents(const Instrument& instrument, const QWidget* page) {
 
 void AddSimulationPanel(const Instrument& instrument, QWidget* page) {
   auto* panel = new CSimulationPanel(instrument, page);
-  panel->left_ = RightOfPageContents(instrument, page) + kMargin;
+  panel->right_of_painting_ = RightOfPainting(instrument);
   page->installEventFilter(panel);
+  // The page's own controls come and go (the supply's output choice shows
+  // only on some variants): the panel follows them.
+  for (QWidget* control : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (control != panel) control->installEventFilter(panel);
+  }
   panel->FitPage();
 }
 
 // The page gets its size as the window places it, after the panel is made.
 bool CSimulationPanel::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == parentWidget() && event->type() == QEvent::Resize) FitPage();
+  const bool page_resized = watched == parentWidget() && event->type() == QEvent::Resize;
+  const bool control_came_or_went =
+      watched != parentWidget() && (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent);
+  if (page_resized || control_came_or_went) FitPage();
   return QWidget::eventFilter(watched, event);
 }
 
+// Right of everything the page paints or shows; hidden controls leave no gap.
 void CSimulationPanel::FitPage() {
   const QWidget* page = parentWidget();
-  setGeometry(left_, kMargin, std::max(0, page->width() - left_ - kMargin), std::max(0, page->height() - 2 * kMargin));
+  int right = right_of_painting_;
+  for (const QWidget* child : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (child != this && child->isVisibleTo(page)) right = std::max(right, child->geometry().right() + 1);
+  }
+  const int left = right + kMargin;
+  setGeometry(left, kMargin, std::max(0, page->width() - left - kMargin), std::max(0, page->height() - 2 * kMargin));
 }

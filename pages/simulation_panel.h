@@ -39,7 +39,7 @@ class CSimulationPanel : public QWidget {
   void FitPage();
 
   friend void AddSimulationPanel(const Instrument& instrument, QWidget* page);
-  int left_ = 0;  // right of the page's bezel and controls
+  int right_of_painting_ = 0;  // the page's bezel, LCD and frames
 
   QToolButton* fold_;
   QWidget* body_;

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The real program under Xvfb: starts korvantis, clicks every navigation
-# button and checks each page appears with a frame on its LCD, takes screenshots, presses the exit
+# button and checks each page appears with a frame on its LCD, takes screenshots, saves and
+# records the Voltaro's LCD from its menu, presses the exit
 # button on the Clipora page and checks the 240 x 320 "ScreenShoot.bmp" it
 # leaves; then starts it once more in Chinese and closes it. Prints how long
 # the window took to paint and each page to show.
@@ -117,6 +118,31 @@ for _ in $(seq 100); do
 done
 file "$WORK/voltaro.png" | grep -q "PNG image data, 480 x 320" || fail "no 480 x 320 LCD picture saved: $(file "$WORK/voltaro.png")"
 echo "  the LCD menu saved a 480 x 320 picture of the Voltaro screen"
+
+# A second of the Voltaro's LCD recorded through the same menu: its third
+# entry starts a recording and, while one runs, stops it.
+lcd_menu_entry() {
+  local keys=() _
+  for _ in $(seq "$1"); do keys+=(Down); done
+  xdotool mousemove --window "$(visible_window)" $((223 + 240)) $((64 + 160)) click 3
+  sleep 0.5
+  xdotool key "${keys[@]}" Return
+}
+lcd_menu_entry 3
+sleep 1
+xdotool key ctrl+a
+xdotool type --delay 5 "$WORK/voltaro_rec.png"
+xdotool key Return
+sleep 1
+"$PROBE" shot "$OUT/lcd_recording_en.png" || fail "no screenshot"
+lcd_menu_entry 3
+for _ in $(seq 100); do
+  [ -s "$WORK/voltaro_rec.png" ] && break
+  sleep 0.05
+done
+file "$WORK/voltaro_rec.png" | grep -q "PNG image data, 480 x 320" || fail "no 480 x 320 recording: $(file "$WORK/voltaro_rec.png")"
+grep -q acTL "$WORK/voltaro_rec.png" || fail "the recording is not animated"
+echo "  the LCD menu recorded the Voltaro screen as an animated 480 x 320 PNG"
 
 show_page 3 exit >/dev/null
 "$PROBE" shot "$OUT/window_clipora.png" || fail "no screenshot"

@@ -500,18 +500,20 @@ TEST_F(PageTest, CalidorStationEventsSetTheStationAndPostItsCodes) {
   };
   const auto events = calidor::kInstrument.events();
   ASSERT_EQ(events.size(), std::size(cases));
-  // The LCD's menu: the two picture entries, a separator, the station's.
+  // The LCD's menu: the picture and recording entries, a separator, the
+  // station's.
   Show(Factory<CDialogCalidor>(), 480, 320);
   const QList<QAction*> actions = page_->lcd_menu()->actions();
-  ASSERT_EQ(actions.size(), 3 + static_cast<int>(events.size()));
-  EXPECT_TRUE(actions[2]->isSeparator());
+  constexpr int kOwn = 5;
+  ASSERT_EQ(actions.size(), kOwn + static_cast<int>(events.size()));
+  EXPECT_TRUE(actions[kOwn - 1]->isSeparator());
   for (std::size_t i = 0; i < events.size(); ++i) {
     const Case& c = cases[i];
     SimReadings.calidor.in_stand = 0;
     SimReadings.calidor.service_screen = 0;
     EXPECT_STREQ(events[i].english, c.english);
     EXPECT_STRNE(events[i].chinese, "");
-    QAction* entry = actions[3 + static_cast<int>(i)];
+    QAction* entry = actions[kOwn + static_cast<int>(i)];
     EXPECT_EQ(entry->text(), c.english);
     entry->trigger();
     EXPECT_EQ(DrainQueue(), c.codes) << c.english;

@@ -21,12 +21,14 @@
 #include "pages/app_language.h"
 #include "pages/device_page.h"
 #include "pages/instrument_card.h"
+#include "pages/lcd_recorder.h"
 #include "pages/sa_prefs_sub_dlg.h"
 #include "qt_app.h"
 #include "runtime/device_status.h"
 #include "runtime/lcd_screenshot.h"
 #include "runtime/sim_readings.h"
 #include "runtime/task_flags.h"
+#include "support/apng_reader.h"
 #include "support/recording_host.h"
 #include "support/temp_dir.h"
 
@@ -299,6 +301,24 @@ TEST_F(MainWindowTest, CloseButtonEndsTheTaskWithoutScreenshot) {
 std::vector<unsigned char> ReadFile(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST_F(MainWindowTest, ClosingTheWindowWritesTheLcdRecording) {
+  ScopedTempDir dir;
+  GoTo(kVoltaro);
+  auto* page = qobject_cast<CDevicePage*>(window_->Page(kVoltaro));
+  ASSERT_NE(page, nullptr);
+  ASSERT_EVENTUALLY(!page->LcdPicture().isNull());
+  const QImage shown = page->LcdPicture();
+  const std::filesystem::path path = dir.path() / "closing.png";
+  page->lcd_recorder()->Start(QString::fromStdString(path.string()), 1, shown, shown);
+  ASSERT_TRUE(page->lcd_recorder()->Recording());
+  Click(1048);
+  EXPECT_FALSE(page->lcd_recorder()->Recording());
+  const ApngPlayback playback = ReadApng(ReadFile(path));
+  EXPECT_EQ(playback.error, "");
+  ASSERT_FALSE(playback.frames.empty());
+  EXPECT_EQ(playback.frames.front().picture.width, 480);
 }
 
 std::uint32_t Le32(const std::vector<unsigned char>& bytes, std::size_t at) {

@@ -11,6 +11,7 @@
 #include <QToolButton>
 #include <memory>
 
+#include "devices/registry.h"
 #include "devices/solvane/solvane_profile.h"
 #include "pages/instrument_page.h"
 #include "pages/reading_control.h"
@@ -21,6 +22,7 @@
 #include "runtime/sim_readings.h"
 #include "runtime/sim_ticker.h"
 #include "runtime/sim_time.h"
+#include "test_devices.h"
 
 namespace {
 
@@ -136,6 +138,38 @@ TEST_F(SimulationPanelTest, EveryControlIsNamedAndTheSpeedsAreOffered) {
   EXPECT_FALSE(panel_->pause_button()->isVisible());
   QTest::mouseClick(panel_->fold_button(), Qt::LeftButton);
   EXPECT_TRUE(panel_->pause_button()->isVisible());
+}
+
+// The panel sits right of all the page paints and shows, close to it: over
+// nothing of the page, and with no empty stretch before it.
+TEST(SimulationPanelPlaceTest, RightOfWhatThePageShowsWithoutAGap) {
+  TestApp();
+  for (const Instrument* instrument : Instruments()) {
+    const std::string name(instrument->render_name);
+    const DeviceProfile quiet = QuietDevice(instrument->profile().lcd_width, instrument->profile().lcd_height);
+    std::unique_ptr<CDevicePage> page(MakeInstrumentPage(*instrument, quiet, nullptr));
+    page->ShowInFrame(QRect(0, 0, 938, 576));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(page.get()));
+    // What the supply's task hides as it starts on its only variant.
+    if (name == "voltaro") page->SetControlsVisible(std::vector<int>{1070, 1071, 1072, 1073, 1054, 1074}, false);
+    auto* panel = page->findChild<CSimulationPanel*>();
+    ASSERT_NE(panel, nullptr) << name;
+    const QRect place = panel->geometry();
+    panel->hide();
+    const QImage shot = page->grab().toImage();
+    const QRgb background = page->background().rgb();
+    auto painted_in = [&](int left, int right) {
+      for (int y = 0; y < shot.height(); ++y) {
+        for (int x = std::max(left, 0); x < right; ++x) {
+          if (shot.pixel(x, y) != background) return true;
+        }
+      }
+      return false;
+    };
+    EXPECT_FALSE(painted_in(place.left() - 4, place.right() + 1)) << name << ": the panel covers the page";
+    EXPECT_TRUE(painted_in(place.left() - 40, place.left())) << name << ": a gap before the panel";
+    page.reset();  // its task reads the profile until it has ended
+  }
 }
 
 }  // namespace

@@ -54,6 +54,7 @@ TEST_P(ApngPlays, AsShownWithItsTimes) {
   }
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Recordings, ApngPlays,
     ::testing::Values(
@@ -74,6 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
         if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
       return name;
     });
+// clang-format on
 
 // A recording of a mostly still screen must stay small: a later frame
 // carries only the rectangle that changed, not the whole picture again.
