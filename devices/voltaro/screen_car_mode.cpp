@@ -46,6 +46,9 @@ void DrawBezels() {
   GuiDrawCircleQuadrant(260, 130, 134, kMid, 3);
   GuiDrawCircleQuadrant(260, 130, 135, kDim, 3);
   GuiDrawCircleQuadrant(260, 130, 136, kDark, 3);
+  // The voltage gauge lies over the current gauge's ring, whose lower right
+  // part would otherwise run across its face and its "5".
+  GuiFillCircle(386, 228, 86, palette::kBlack);
   for (std::uint16_t r = 90; r <= 93; ++r) GuiDrawCircleQuadrant(386, 228, r, kBright, 1);
   GuiDrawCircleQuadrant(386, 228, 94, kMid, 1);
   GuiDrawCircleQuadrant(386, 228, 95, kDim, 1);

@@ -78,6 +78,18 @@ TEST_F(SupplyMeters, GaugeNeedlesPointWhereTheReadingsSay) {
   EXPECT_EQ(VoltageNeedleDrawn(), 6000);
 }
 
+TEST_F(SupplyMeters, TheVoltageGaugeLiesOverTheCurrentGaugesRing) {
+  Start(1);
+  SetMain(15000, 1000);  // both needles well away
+  Refresh();
+  static constexpr std::uint16_t kRingGreys[] = {0xDEFB, 0xC618, 0xAD55, 0x4208};
+  for (const std::uint16_t grey : kRingGreys) {
+    // Where the current gauge's ring would end, inside the voltage gauge's face.
+    EXPECT_FALSE(AreaHas(326, 200, 26, 32, grey)) << std::hex << grey;
+  }
+  EXPECT_TRUE(Is(260, 254, 0xDEFB)) << "the ring itself stays, straight below its centre";
+}
+
 TEST_F(SupplyMeters, ErasedGaugeNeedleGivesBackTheLabelItCrossed) {
   Start(1);
   const auto label_one = Area(184, 192, 12, 18);
