@@ -12,6 +12,7 @@
 #include "runtime/device_status.h"
 #include "runtime/sim_readings.h"
 #include "shuntex_task_fixture.h"
+#include "support/contrast.h"
 
 namespace {
 
@@ -256,6 +257,21 @@ TEST_F(MainScreen, RegulationComesBackAfterTheMenu) {
   EXPECT_TRUE(AreaHas(56, 38, 16, 16, kCc)) << "same mode as before the menu, drawn again";
 }
 
+TEST_F(MainScreen, TheClockReadsOnTheFooter) {
+  Start();
+  Tick(kit::kTickSecond);
+  const SurfacePixel footer = Rgb565ToSurface(kBar);
+  int ink = 0;
+  for (int y = 220; y < 236; ++y) {
+    for (int x = 2; x < 2 + 8 * 8; ++x) {
+      if (At(x, y) == footer) continue;
+      ++ink;
+      ASSERT_GE(ContrastRatio(At(x, y), footer), 4.5) << x << "," << y;
+    }
+  }
+  EXPECT_GT(ink, 40) << "the clock is drawn";
+}
+
 TEST_F(MainScreen, MeasuredValuesFollowTheReadings) {
   Start();
   const auto before = Area(148, 50, 156, 45);
@@ -293,10 +309,10 @@ TEST_F(MainScreen, SpeakerIsCrossedWhileMutedAndClockWithTheFrame) {
   Start();
   EXPECT_TRUE(AreaHas(300, 5, 16, 15, 0xC000));
 
-  EXPECT_TRUE(AreaHas(2, 220, 64, 16, 0x001F)) << "with the frame";
+  EXPECT_TRUE(AreaHas(2, 220, 64, 16, kClockInk)) << "with the frame";
   const auto clock = Area(2, 220, 64, 16);
   Tick(kit::kTickSecond);
-  EXPECT_TRUE(AreaHas(2, 220, 64, 16, 0x001F)) << "and on the second";
+  EXPECT_TRUE(AreaHas(2, 220, 64, 16, kClockInk)) << "and on the second";
   EXPECT_EQ(Area(2, 220, 64, 16), clock) << "the same time";
 }
 

@@ -162,7 +162,7 @@ TEST_F(SettingsMenu, TheClockIsDrawnWithTheFrame) {
   SelectRow(5);
   Press(KEY_FUN3);  // back to the main screen
   ASSERT_FALSE(MenuShown());
-  EXPECT_TRUE(AreaHas(2, 220, 64, 16, 0x001F)) << "the main screen's clock at once";
+  EXPECT_TRUE(AreaHas(2, 220, 64, 16, kClockInk)) << "the main screen's clock at once";
 }
 
 // One long press of the knob queues hold codes every 500 ms and a click on
