@@ -2,6 +2,7 @@
 
 #include "runtime/key_codes.h"
 #include "station_fixture.h"
+#include "support/contrast.h"
 
 namespace {
 
@@ -58,9 +59,27 @@ TEST_F(WaveTable, AnalogWaveLeavesOnKeyOneOnly) {
   readings().tv_raw = 1234;
   Tick(kit::kTick200ms);
   EXPECT_TRUE(AreaHas(16, 60, 200, 16, 0xF800));
-  EXPECT_TRUE(AreaHas(16, 140, 80, 16, 0x001F));
+  EXPECT_TRUE(AreaHas(16, 140, 80, 16, 0x4C1F));
   Press(KEY_FUN1);
   EXPECT_TRUE(OnMenu());
+}
+
+// Every line of readings reads on the black body at 4.5:1 or better.
+TEST_F(WaveTable, AnalogWaveReadingsReadOnBlack) {
+  Start(kAnalogWave);
+  Tick(kit::kTick200ms);
+  const SurfacePixel black = Rgb565ToSurface(0x0000);
+  for (int y = 60; y < 176; y += 20) {
+    int ink = 0;
+    for (int j = y; j < y + 16; ++j) {
+      for (int x = 16; x < 16 + 8 * 15; ++x) {
+        if (At(x, j) == black) continue;
+        ++ink;
+        ASSERT_GE(ContrastRatio(At(x, j), black), 4.5) << x << "," << j;
+      }
+    }
+    EXPECT_GT(ink, 0) << "a line at y " << y;
+  }
 }
 
 }  // namespace
