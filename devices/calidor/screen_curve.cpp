@@ -98,7 +98,8 @@ void DrawExternalText() {
   }
   char text[16];
   std::snprintf(text, sizeof text, "%3dC", static_cast<int>(temp));
-  kit::SetTextStyle(kFont8x16, palette::kBlue, palette::kBlack);
+  // Its curve's hue, light enough to read on black.
+  kit::SetTextStyle(kFont8x16, palette::kLightBlue, palette::kBlack);
   GuiDrawString(220, 278, text);
 }
 

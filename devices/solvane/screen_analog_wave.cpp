@@ -38,12 +38,10 @@ void Refresh(kit::Ticks taken) {
   DrawLine(100, palette::kGreen, text);
   std::snprintf(text, sizeof text, "TC210:%4d", r.tc_raw_2.load());
   DrawLine(120, palette::kGreen, text);
-  // The supplies in a light blue: the pure one reads poorly on black.
-  constexpr std::uint16_t kSupplyBlue = 0x4C1F;
   GuiFormatMilli4(text, r.volt_1, "V");
-  DrawLine(140, kSupplyBlue, text);
+  DrawLine(140, palette::kLightBlue, text);
   GuiFormatMilli4(text, r.volt_2, "V");
-  DrawLine(160, kSupplyBlue, text);
+  DrawLine(160, palette::kLightBlue, text);
 }
 
 }  // namespace

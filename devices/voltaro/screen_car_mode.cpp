@@ -181,10 +181,10 @@ void Refresh(kit::Ticks) {
   SetTextStyle(kFont12x24, palette::kWhite, palette::kBlack);
   const ChannelReading usb = ReadChannel(SimReadings.usb1_out);
   if (ReadingCache.Changed(SupplyReading::kUsb1Millivolts, usb.millivolts)) {
-    GuiDrawNumStrip16(28, 72, Milli4(usb.millivolts, "V").text, NumStrip16, palette::kBlue);
+    GuiDrawNumStrip16(28, 72, Milli4(usb.millivolts, "V").text, NumStrip16, palette::kLightBlue);
   }
   if (ReadingCache.Changed(SupplyReading::kUsb1Milliamps, usb.milliamps)) {
-    GuiDrawNumStrip16(28, 102, Milli4(usb.milliamps, "A").text, NumStrip16, palette::kBlue);
+    GuiDrawNumStrip16(28, 102, Milli4(usb.milliamps, "A").text, NumStrip16, palette::kLightBlue);
   }
   const ChannelReading main = ReadChannel(SimReadings.main_out);
   if (ReadingCache.Changed(SupplyReading::kMainMillivolts, main.millivolts)) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "calidor_task_fixture.h"
+#include "support/contrast.h"
 
 namespace {
 
@@ -60,6 +61,13 @@ TEST_F(CurveScreen, TheOldTemperatureTextIsErasedInThePlotColour) {
   Tick(kit::kTick500ms);
   EXPECT_FALSE(AreaHas(306, 33, 108, 25, 0x0000)) << "no black scars in the plot";
   EXPECT_TRUE(AreaHas(306, 33, 108, 25, 0xF800));
+}
+
+TEST_F(CurveScreen, TheExternalReadingReadsOnBlack) {
+  Start(2);
+  SimReadings.ext_temp = 188;
+  Tick(kit::kTick500ms);
+  EXPECT_GE(StrongestInkContrast(*this, 220, 278, 32, 16, Rgb565ToSurface(0x0000)), 4.5);
 }
 
 TEST_F(CurveScreen, AirGaugeLightsHalfTheAirInColumns) {

@@ -32,10 +32,9 @@ TEST_F(FanAndFlames, TheFanTurnsEveryFewTicksByItsDrive) {
     int ticks_a_turn;
   };
   const Case cases[] = {
-      {kStandard, 0, 5},   {kStandard, 19, 5}, {kStandard, 20, 4}, {kStandard, 39, 4},
-      {kStandard, 40, 3},  {kStandard, 59, 3}, {kStandard, 60, 2}, {kStandard, 79, 2},
-      {kStandard, 80, 1},  {kStandard, 100, 1}, {kSimple, 50, 3},  {kSimple, 90, 1},
-      {kCurve, 30, 4},     {kCurve, 70, 2},
+      {kStandard, 0, 5},  {kStandard, 19, 5}, {kStandard, 20, 4}, {kStandard, 39, 4}, {kStandard, 40, 3},
+      {kStandard, 59, 3}, {kStandard, 60, 2}, {kStandard, 79, 2}, {kStandard, 80, 1}, {kStandard, 100, 1},
+      {kSimple, 50, 3},   {kSimple, 90, 1},   {kCurve, 30, 4},    {kCurve, 70, 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "screen " << c.screen << ", duty " << c.duty);

@@ -38,7 +38,8 @@ TEST_F(WaveTable, ChannelsThatAreOffShowNoCurve) {
   Tick(kit::kTick500ms);
   EXPECT_FALSE(RowHas(*this, 112, 0xF800));
   EXPECT_FALSE(AreaHas(4, 30, 42, 12, 0xF800)) << "no T1 label";
-  EXPECT_TRUE(AreaHas(242, 30, 42, 12, 0x001F)) << "T2 label";
+  EXPECT_TRUE(AreaHas(242, 30, 42, 12, 0x4C1F)) << "T2 label, in a blue that reads on black";
+  EXPECT_GE(StrongestInkContrast(*this, 242, 30, 42, 12, Rgb565ToSurface(0x0000)), 4.5);
 }
 
 TEST_F(WaveTable, LeavesOnKeyOneOrItsHold) {
