@@ -11,6 +11,7 @@ inline constexpr std::uint16_t kWhite = 0xFFFF;
 inline constexpr std::uint16_t kRed = 0xF800;
 inline constexpr std::uint16_t kGreen = 0x07E0;
 inline constexpr std::uint16_t kBlue = 0x001F;
+inline constexpr std::uint16_t kLightBlue = 0x4C1F;  // blue text that reads on black, where pure blue is dim
 inline constexpr std::uint16_t kCyan = 0x07FF;
 inline constexpr std::uint16_t kYellow = 0xFFE0;
 inline constexpr std::uint16_t kDarkRed = 0xC000;    // the muted buzzer's cross on most screens

@@ -6,8 +6,6 @@
 #include "pages/host_art.h"
 
 namespace {
-const QColor kCaptionColor(30, 30, 30);
-const QColor kDisabledCaptionColor(100, 100, 100);
 // Clear on the white and grey pages and on the dark keys alike.
 const QColor kFocusMarkColor(0, 120, 215);
 constexpr int kFocusMarkWidth = 2;
@@ -49,7 +47,7 @@ void CTraButton::paintEvent(QPaintEvent*) {
   if (!caption.isEmpty()) {
     QRect text_rect = rect();
     if (look.state == 2) text_rect.translate(1, 1);
-    painter.setPen(look.state == 3 ? kDisabledCaptionColor : kCaptionColor);
+    painter.setPen(CaptionColor(picture, look.state == 3));
     painter.drawText(text_rect, Qt::AlignCenter | Qt::TextSingleLine, caption);
   }
   if (ShowsFocusMark()) PaintFocusMark(painter);

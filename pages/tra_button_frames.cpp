@@ -1,5 +1,46 @@
 #include "pages/tra_button_frames.h"
 
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+const QColor kDarkCaption(30, 30, 30);
+const QColor kDarkDisabledCaption(100, 100, 100);
+const QColor kLightCaption(225, 225, 225);
+const QColor kLightDisabledCaption(150, 150, 150);
+
+double Linear(double channel) {
+  const double c = channel / 255.0;
+  return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+double Luminance(double red, double green, double blue) {
+  return 0.2126 * Linear(red) + 0.7152 * Linear(green) + 0.0722 * Linear(blue);
+}
+
+double Contrast(double a, double b) { return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05); }
+
+// The mean luminance of the frame's middle, where a centred caption lies;
+// what is transparent there shows the light page.
+double MiddleLuminance(const QImage& premultiplied) {
+  const int w = premultiplied.width();
+  const int h = premultiplied.height();
+  double sum = 0;
+  int count = 0;
+  for (int y = 3 * h / 8; y < 5 * h / 8; ++y) {
+    for (int x = w / 4; x < 3 * w / 4; ++x) {
+      const QRgb p = premultiplied.pixel(x, y);
+      const int page = 255 - qAlpha(p);
+      sum += Luminance(qRed(p) + page, qGreen(p) + page, qBlue(p) + page);
+      ++count;
+    }
+  }
+  return count == 0 ? 1.0 : sum / count;
+}
+
+}  // namespace
+
 QImage PremultiplyAlpha(const QImage& picture) {
   QImage out = picture.convertToFormat(QImage::Format_ARGB32);
   for (int y = 0; y < out.height(); ++y) {
@@ -38,4 +79,13 @@ TraButtonLook ChooseLook(bool disabled, bool held_down, bool hovered, bool press
   if (!hovered) return {0, 0};
   if (pressed) return {2, 2};
   return {0, 1};
+}
+
+QColor CaptionColor(const QImage& premultiplied_frame, bool disabled) {
+  if (premultiplied_frame.isNull()) return disabled ? kDarkDisabledCaption : kDarkCaption;
+  const double under = MiddleLuminance(premultiplied_frame);
+  auto luminance = [](const QColor& c) { return Luminance(c.red(), c.green(), c.blue()); };
+  const bool light = Contrast(luminance(kLightCaption), under) > Contrast(luminance(kDarkCaption), under);
+  if (light) return disabled ? kLightDisabledCaption : kLightCaption;
+  return disabled ? kDarkDisabledCaption : kDarkCaption;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QImage>
 #include <array>
 
@@ -21,3 +22,9 @@ struct TraButtonLook {
   int state;  // 0 normal, 1 hover, 2 pressed, 3 disabled
 };
 TraButtonLook ChooseLook(bool disabled, bool held_down, bool hovered, bool pressed);
+
+// The caption's colour over a frame: dark grey as on the light keys, or a
+// light grey where the frame is dark under the caption (the round black
+// keys), whichever stands further from the frame's middle. Without a
+// picture the caption sits on the light page.
+QColor CaptionColor(const QImage& premultiplied_frame, bool disabled);

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <cstdio>
 
@@ -97,7 +98,8 @@ void DrawExternalText() {
   }
   char text[16];
   std::snprintf(text, sizeof text, "%3dC", static_cast<int>(temp));
-  kit::SetTextStyle(kFont8x16, palette::kBlue, palette::kBlack);
+  // Its curve's hue, light enough to read on black.
+  kit::SetTextStyle(kFont8x16, palette::kLightBlue, palette::kBlack);
   GuiDrawString(220, 278, text);
 }
 
@@ -113,10 +115,15 @@ void DrawPresets() {
   }
 }
 
+// The plot's 220 rows hold 0 to 550 degrees; a hotter reading runs along
+// its top edge rather than over the band above it.
+constexpr int kPlotTopDegrees = 550;
+
 std::array<kit::PlotPoint, kCurvePoints> CurvePoints(const Relaxed<std::int16_t>* history) {
   std::array<kit::PlotPoint, kCurvePoints> points{};
   for (int k = 0; k < kCurvePoints; ++k) {
-    points[k] = {static_cast<std::int16_t>(424 - 10 * k), static_cast<std::int16_t>(248 - history[k] * 220 / 550)};
+    const int degrees = std::clamp<int>(history[k], 0, kPlotTopDegrees);
+    points[k] = {static_cast<std::int16_t>(424 - 10 * k), static_cast<std::int16_t>(248 - degrees * 220 / 550)};
   }
   return points;
 }

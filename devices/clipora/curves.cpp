@@ -41,10 +41,11 @@ void DrawLabels(std::uint8_t scale) {
       {"500", "400", "300", "200", "100", "mA"},
       {"250", "200", "150", "100", "50", "mA"},
   };
+  // In their curves' hues, light enough to read on black.
   for (int i = 0; i < 6; ++i) {
-    kit::SetTextStyle(kFont6x12, palette::kDarkRed, palette::kBlack);
+    kit::SetTextStyle(kFont6x12, palette::kRed, palette::kBlack);
     GuiDrawString(2, kRows[i], kVolts[i]);
-    kit::SetTextStyle(kFont6x12, 0x0018, palette::kBlack);
+    kit::SetTextStyle(kFont6x12, palette::kLightBlue, palette::kBlack);
     GuiDrawString(218, kRows[i], kAmps[scale < 4 ? scale : 0][i]);
   }
 }

@@ -47,13 +47,16 @@ std::uint16_t ShownBrightness() {
   return b;
 }
 
+// Both names whole, side by side, the second ending where the other rows'
+// values end.
 void DrawLanguages(std::uint16_t y) {
   const bool english = DeviceStatus.language == 0;
+  const char* chinese = Text(kTextChineseName);
+  const std::uint16_t chinese_x = kit::RightAlignedX(320 - 16, chinese);
   kit::SetTextStyle(kFont8x16, english ? kActiveLanguage : kOtherLanguage, palette::kWhite);
-  GuiDrawString(200, y, "English");
-  // Past the right edge: the text ends after the characters that fit.
+  GuiDrawString(static_cast<std::uint16_t>(chinese_x - 8 - 8 * 7), y, "English");
   GuiDrawState.ForeColor = english ? kOtherLanguage : kActiveLanguage;
-  GuiDrawString(276, y, Text(kTextChineseName));
+  GuiDrawString(chinese_x, y, chinese);
 }
 
 kit::MenuValueText RowValue(int row) {

@@ -85,7 +85,8 @@ void DrawLabels() {
   GuiDrawString(28, kCurrentRowY, Text(kTextCurrentLabel));
 }
 
-constexpr kit::ClockPlace kClock{2, 220, palette::kBlue, kBar};
+// A light sky blue: the pure blue all but vanished on the dark footer.
+constexpr kit::ClockPlace kClock{2, 220, 0x7E7F, kBar};
 
 void DrawFrame() {
   LcdFillRect(0, 0, 320, 26, kBar);

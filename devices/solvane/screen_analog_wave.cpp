@@ -39,9 +39,9 @@ void Refresh(kit::Ticks taken) {
   std::snprintf(text, sizeof text, "TC210:%4d", r.tc_raw_2.load());
   DrawLine(120, palette::kGreen, text);
   GuiFormatMilli4(text, r.volt_1, "V");
-  DrawLine(140, palette::kBlue, text);
+  DrawLine(140, palette::kLightBlue, text);
   GuiFormatMilli4(text, r.volt_2, "V");
-  DrawLine(160, palette::kBlue, text);
+  DrawLine(160, palette::kLightBlue, text);
 }
 
 }  // namespace

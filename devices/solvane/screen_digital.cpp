@@ -21,7 +21,7 @@ constexpr std::uint16_t kFrameGrey = 0x7BEF;
 
 // The channel names in their channels' hues, light enough to read on black.
 void DrawDecor() {
-  DrawText(2, 28, {kFont16x24, 5, 0x4C1F, palette::kBlack}, "C245");
+  DrawText(2, 28, {kFont16x24, 5, palette::kLightBlue, palette::kBlack}, "C245");
   DrawText(254, 28, {kFont16x24, 5, 0x44C8, palette::kBlack}, "C210");
   GuiDrawGrayImage(4, 110, SolvaneHandleEnd, kFrameGrey, palette::kBlack, 0);
   GuiDrawGrayImage(256, 110, SolvaneHandleEnd, kFrameGrey, palette::kBlack, 2);

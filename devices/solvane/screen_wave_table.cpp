@@ -25,6 +25,8 @@ constexpr int kGridRight = 295;
 constexpr int kCell = 14;
 constexpr int kCurvePoints = 43;
 constexpr std::uint16_t kCurveColors[kChannelCount] = {palette::kRed, palette::kBlue};
+// The labels in their curves' hues, light enough to read on black.
+constexpr std::uint16_t kLabelColors[kChannelCount] = {palette::kRed, palette::kLightBlue};
 
 kit::DrawnPolyline<kCurvePoints> curves[kChannelCount];
 
@@ -73,7 +75,7 @@ void DrawCurves() {
     if (channel.state == 0) continue;
     char text[16];
     std::snprintf(text, sizeof text, "T%d:%3d@", c + 1, channel.history[0].load());
-    DrawText(kLabelX[c], 30, {kFont6x12, 5, kCurveColors[c], palette::kBlack}, text);
+    DrawText(kLabelX[c], 30, {kFont6x12, 5, kLabelColors[c], palette::kBlack}, text);
     kit::PlotPoint points[kCurvePoints];
     for (int a = 0; a < kCurvePoints; ++a) {
       points[a] = {static_cast<std::int16_t>(kGridRight - 7 * a),

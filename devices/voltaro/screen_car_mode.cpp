@@ -46,6 +46,9 @@ void DrawBezels() {
   GuiDrawCircleQuadrant(260, 130, 134, kMid, 3);
   GuiDrawCircleQuadrant(260, 130, 135, kDim, 3);
   GuiDrawCircleQuadrant(260, 130, 136, kDark, 3);
+  // The voltage gauge lies over the current gauge's ring, whose lower right
+  // part would otherwise run across its face and its "5".
+  GuiFillCircle(386, 228, 86, palette::kBlack);
   for (std::uint16_t r = 90; r <= 93; ++r) GuiDrawCircleQuadrant(386, 228, r, kBright, 1);
   GuiDrawCircleQuadrant(386, 228, 94, kMid, 1);
   GuiDrawCircleQuadrant(386, 228, 95, kDim, 1);
@@ -178,10 +181,10 @@ void Refresh(kit::Ticks) {
   SetTextStyle(kFont12x24, palette::kWhite, palette::kBlack);
   const ChannelReading usb = ReadChannel(SimReadings.usb1_out);
   if (ReadingCache.Changed(SupplyReading::kUsb1Millivolts, usb.millivolts)) {
-    GuiDrawNumStrip16(28, 72, Milli4(usb.millivolts, "V").text, NumStrip16, palette::kBlue);
+    GuiDrawNumStrip16(28, 72, Milli4(usb.millivolts, "V").text, NumStrip16, palette::kLightBlue);
   }
   if (ReadingCache.Changed(SupplyReading::kUsb1Milliamps, usb.milliamps)) {
-    GuiDrawNumStrip16(28, 102, Milli4(usb.milliamps, "A").text, NumStrip16, palette::kBlue);
+    GuiDrawNumStrip16(28, 102, Milli4(usb.milliamps, "A").text, NumStrip16, palette::kLightBlue);
   }
   const ChannelReading main = ReadChannel(SimReadings.main_out);
   if (ReadingCache.Changed(SupplyReading::kMainMillivolts, main.millivolts)) {

@@ -126,7 +126,7 @@ void RefreshPanel(const OutputPanel& p) {
     GuiDrawNumStripUnit12(92, second, Milli4(r.milliamps, "A").text, NumStripUnit12, palette::kGreen);
   }
   if (ReadingCache.Changed(Next(p.millivolts, 2), r.milliwatts)) {
-    GuiDrawNumStripUnit12(346, p.value_y, Milli4(r.milliwatts, "W").text, NumStripUnit12, palette::kBlue);
+    GuiDrawNumStripUnit12(346, p.value_y, Milli4(r.milliwatts, "W").text, NumStripUnit12, palette::kLightBlue);
   }
   if (ReadingCache.Changed(Next(p.millivolts, 3), on_seconds)) {
     GuiDrawNumStripUnit12(210, second, Hms(on_seconds).text, NumStripUnit12, palette::kWhite);

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "qt_app.h"
+#include "support/contrast.h"
 
 namespace {
 
@@ -60,6 +61,48 @@ TEST_F(TraButtonTest, HeldDownTheCaptionMovesOnePixelRightAndDown) {
   const std::optional<QPoint> held = CaptionCorner(key_->grab().toImage());
   ASSERT_TRUE(normal && held);
   EXPECT_EQ(*held - *normal, QPoint(1, 1));
+}
+
+// The caption reads at 4.5:1 or better on each key picture, up and held
+// down: its strongest pixel against the same pixel of the bare key.
+TEST_F(TraButtonTest, TheCaptionReadsOnEveryKeyPicture) {
+  struct Case {
+    const char* name;
+    int image;
+    int frame_width;
+    int frame_height;
+    QSize size;
+  };
+  const Case cases[] = {
+      {"orange function key", 158, 100, 0, {100, 36}},
+      {"round black key", 182, 72, 73, {75, 78}},
+      {"no picture", kMissingResource, 100, 0, {100, 36}},
+  };
+  for (const Case& c : cases) {
+    key_->LoadImages(c.image, c.frame_width, c.frame_height);
+    key_->resize(c.size);
+    for (const bool down : {false, true}) {
+      key_->setDown(down);
+      key_->setText("");
+      const QImage bare = page_.grab(key_->geometry()).toImage();
+      key_->setText("Fun 1");
+      const QImage captioned = page_.grab(key_->geometry()).toImage();
+      double strongest = 1.0;
+      for (int y = 0; y < bare.height(); ++y) {
+        for (int x = 0; x < bare.width(); ++x) {
+          strongest =
+              std::max(strongest, ContrastRatio(captioned.pixel(x, y) & 0xFFFFFFu, bare.pixel(x, y) & 0xFFFFFFu));
+        }
+      }
+      EXPECT_GE(strongest, 4.5) << c.name << (down ? ", held down" : "");
+    }
+  }
+}
+
+TEST_F(TraButtonTest, TheOrangeKeysKeepTheirDarkCaption) {
+  key_->LoadImages(158, 100, 0);
+  const std::optional<QPoint> corner = CaptionCorner(key_->grab().toImage());
+  EXPECT_TRUE(corner.has_value()) << "dark grey letters on the orange key";
 }
 
 TEST_F(TraButtonTest, WithoutItsPictureItStillClicks) {

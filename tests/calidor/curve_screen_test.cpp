@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "calidor_task_fixture.h"
+#include "support/contrast.h"
 
 namespace {
 
@@ -30,6 +31,27 @@ TEST_F(CurveScreen, OldCurvesAreErasedWhereTheyWereDrawn) {
   EXPECT_TRUE(Is(204, PlotY(300), 0x4A49)) << "the grid is back where a curve crossed it";
 }
 
+// Readings are declared up to 600 degrees, the plot's scale ends at 550:
+// anything hotter runs along the plot's top line and nothing of a curve
+// lands on the band above the plot.
+TEST_F(CurveScreen, ReadingsAboveTheScaleRunAlongTheTopOfThePlot) {
+  struct Case {
+    std::int16_t heater, external;
+    std::uint16_t on_top;  // the curve on the plot's top line
+  };
+  for (const Case c : {Case{600, 100, 0xF800}, Case{0, 551, 0x001F}}) {
+    SCOPED_TRACE(testing::Message() << c.heater << " and " << c.external << " degrees");
+    Start(2);
+    const auto band = Area(40, 0, 330, 28);  // between the blinking icon and the clock
+    FillHistory(SimReadings.temp_history, c.heater);
+    FillHistory(SimReadings.ext_history, c.external);
+    Tick(kit::kTick500ms);
+    EXPECT_TRUE(Is(200, 28, c.on_top));
+    EXPECT_EQ(Area(40, 0, 330, 28), band) << "the band above the plot is left alone";
+  }
+  EXPECT_TRUE(Is(200, 248, 0xF800)) << "0 degrees on the bottom line";
+}
+
 TEST_F(CurveScreen, TheOldTemperatureTextIsErasedInThePlotColour) {
   Start(2);
   SimReadings.air_temp = 288;
@@ -39,6 +61,13 @@ TEST_F(CurveScreen, TheOldTemperatureTextIsErasedInThePlotColour) {
   Tick(kit::kTick500ms);
   EXPECT_FALSE(AreaHas(306, 33, 108, 25, 0x0000)) << "no black scars in the plot";
   EXPECT_TRUE(AreaHas(306, 33, 108, 25, 0xF800));
+}
+
+TEST_F(CurveScreen, TheExternalReadingReadsOnBlack) {
+  Start(2);
+  SimReadings.ext_temp = 188;
+  Tick(kit::kTick500ms);
+  EXPECT_GE(StrongestInkContrast(*this, 220, 278, 32, 16, Rgb565ToSurface(0x0000)), 4.5);
 }
 
 TEST_F(CurveScreen, AirGaugeLightsHalfTheAirInColumns) {

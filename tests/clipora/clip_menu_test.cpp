@@ -105,6 +105,33 @@ INSTANTIATE_TEST_SUITE_P(
         ModiCase{"BoxNumberIsReadOnly", 7, [] { DeviceStatus.box_number = 9; }, BoxNumber, 9}),
     [](const ::testing::TestParamInfo<ModiCase>& param) { return std::string(param.param.name); });
 
+// A changed row is drawn again at once: it shows what the menu shows of the
+// new value when it opens afresh.
+class ClipMenuRedraw : public ClipTask, public ::testing::WithParamInterface<int> {
+ protected:
+  std::vector<SurfacePixel> RowArea(int row) const { return Area(4, 26 * row + 33, 232, 23); }
+};
+
+TEST_P(ClipMenuRedraw, TheChangedRowShowsItsNewValue) {
+  const int row = GetParam();
+  Start(0);
+  OpenMenu();
+  SelectRow(row);
+  const auto before = RowArea(row);
+  Modi();
+  const auto after = RowArea(row);
+  EXPECT_NE(after, before) << "the row shows the change";
+  Quit();
+  OpenMenu();
+  ASSERT_TRUE(MenuShown());
+  ASSERT_EQ(SelectedRow(), row);
+  EXPECT_EQ(RowArea(row), after);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, ClipMenuRedraw,
+                         ::testing::Values(clipora::kRowProtect, clipora::kRowBrightness, clipora::kRowBackground,
+                                           clipora::kRowBeep));
+
 TEST_F(SettingsMenu, ScreenChoiceWrapsAfterTheAnalogMeter) {
   Start(0);
   OpenMenu();

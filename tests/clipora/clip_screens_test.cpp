@@ -11,6 +11,7 @@
 #include "platform/doubles/scripted_random.h"
 #include "runtime/device_status.h"
 #include "runtime/sim_readings.h"
+#include "support/contrast.h"
 
 namespace {
 
@@ -32,6 +33,16 @@ TEST_F(ClipScreens, StartValues) {
   EXPECT_EQ(DeviceStatus.clipora.background_color, 0);
   EXPECT_EQ(DeviceStatus.clipora.protect_milliamps, 700) << "kept";
   EXPECT_TRUE(StandardShown());
+}
+
+// The curves' axis labels, red volts on the left and blue amps on the
+// right, read on black at 4.5:1 or better.
+TEST_F(ClipScreens, TheCurveLabelsReadOnBlack) {
+  Start(0);
+  for (const int y : {201, 218, 238, 258, 278, 295}) {
+    EXPECT_GE(StrongestInkContrast(*this, 2, y, 12, 12, Rgb565ToSurface(0x0000)), 4.5) << "volts at " << y;
+    EXPECT_GE(StrongestInkContrast(*this, 218, y, 20, 12, Rgb565ToSurface(0x0000)), 4.5) << "amps at " << y;
+  }
 }
 
 TEST_F(ClipScreens, TheMenuChoosesTheScreen) {

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "runtime/rgb565.h"
+#include "runtime/sim_holds.h"
+#include "runtime/sim_readings.h"
 #include "tools/render/device_render.h"
 #include "tools/render/png_writer.h"
 #include "tools/render/render_options.h"
@@ -87,6 +89,10 @@ TEST(RenderOptions, CommandLines) {
       {{"r", "clipora", "--clock", "1:2:3", "--out", "c.png"}, false},
       {{"r", "clipora", "--sheet", "--out", "c.png"}, true},
       {{"r", "gallery", "--sheet", "--out", "c.png"}, false},
+      {{"r", "shuntex", "--hold", "sense_milliamps=max", "--hold", "all=0", "--out", "s.png"}, true},
+      {{"r", "shuntex", "--hold", "sense_milliamps", "--out", "s.png"}, false},
+      {{"r", "shuntex", "--hold", "=5", "--out", "s.png"}, false},
+      {{"r", "shuntex", "--hold", "all=", "--out", "s.png"}, false},
   };
   for (const Case& c : cases) {
     std::string error;
@@ -179,6 +185,48 @@ TEST(DeviceRender, TheClockAdvancesWithTheTurns) {
   };
   EXPECT_NE(clock_area(before), clock_area(after));
   EXPECT_EQ(clock_area(after), clock_area(thirteen)) << "13:00 either way";
+}
+
+// The RGB bytes of an area of a picture.
+std::vector<std::uint8_t> AreaOf(const RgbImage& p, int x0, int y0, int w, int h) {
+  std::vector<std::uint8_t> area;
+  for (int y = y0; y < y0 + h; ++y)
+    for (int x = x0; x < x0 + w; ++x)
+      for (int c = 0; c < 3; ++c) area.push_back(p.rgb[(static_cast<std::size_t>(y) * p.width + x) * 3 + c]);
+  return area;
+}
+
+TEST(DeviceRender, HeldReadingsAreShownAndLetGoAfterwards) {
+  // The Shuntex's measured voltage, in its large digits.
+  auto volts = [](const RgbImage& p) { return AreaOf(p, 148, 50, 156, 45); };
+  DeviceRenderRequest request;
+  request.device = "shuntex";
+  request.turns = 3;
+  RgbImage free_running;
+  RgbImage held;
+  RgbImage at_max;
+  std::string error;
+  ASSERT_TRUE(RenderDevice(request, free_running, error)) << error;
+  request.holds = {{"sense_millivolts", "15000"}};
+  ASSERT_TRUE(RenderDevice(request, held, error)) << error;
+  EXPECT_NE(volts(held), volts(free_running));
+  request.holds = {{"sense_millivolts", "max"}};
+  ASSERT_TRUE(RenderDevice(request, at_max, error)) << error;
+  EXPECT_EQ(volts(at_max), volts(held)) << "max is the declared 15000 mV";
+  EXPECT_FALSE(SimIsHeld(SimReadings.sense_millivolts)) << "let go after the run";
+  request.holds = {{"all", "min"}};
+  RgbImage at_min;
+  ASSERT_TRUE(RenderDevice(request, at_min, error)) << error;
+  EXPECT_NE(volts(at_min), volts(held));
+  EXPECT_FALSE(SimIsHeld(SimReadings.sense_milliamps));
+
+  RgbImage again;
+  for (const ReadingHold& wrong : {ReadingHold{"toaster_heat", "1"}, ReadingHold{"all", "hot"}}) {
+    request.holds = {{"sense_milliamps", "0"}, wrong};
+    EXPECT_FALSE(RenderDevice(request, again, error)) << wrong.name;
+    EXPECT_NE(error.find(wrong.name == "all" ? "hot" : wrong.name), std::string::npos) << error;
+    EXPECT_FALSE(SimIsHeld(SimReadings.sense_milliamps)) << "nothing stays held after a refusal";
+  }
 }
 
 TEST(DeviceRender, TheSheetHoldsEveryScreenAndTheMenuInBothLanguages) {

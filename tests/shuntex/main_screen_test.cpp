@@ -12,6 +12,7 @@
 #include "runtime/device_status.h"
 #include "runtime/sim_readings.h"
 #include "shuntex_task_fixture.h"
+#include "support/contrast.h"
 
 namespace {
 
@@ -59,8 +60,23 @@ TEST_F(MainScreen, StartsWithTheStartValuesOnTheVoltage) {
   EXPECT_FALSE(MessageVisible());
 }
 
-// Every limit of the set points, each key on its own: the values after it,
-// the message it raises and the beep at a limit.
+// The status messages by number, English and Chinese (GBK), as the user
+// reads them; number 0 shows nothing.
+constexpr const char* kMessages[9][2] = {
+    {"", ""},
+    {"Short Alarm", "!!\xB6\xCC\xC2\xB7\xB1\xA8\xBE\xAF!!"},
+    {"Max Current Auto adjust!", "\xD2\xD1\xBE\xAD\xB5\xF7\xD5\xFB\xD7\xEE\xB4\xF3\xCA\xE4\xB3\xF6\xB5\xE7\xC1\xF7"},
+    {"Adjust Output Voltage", "\xB5\xF7\xD5\xFB\xCA\xE4\xB3\xF6\xB5\xE7\xD1\xB9"},
+    {"Adjust Output Current", "\xB5\xF7\xD5\xFB\xCA\xE4\xB3\xF6\xB5\xE7\xC1\xF7"},
+    {"MAX Voltage Attach!", "\xB5\xBD\xB4\xEF\xD7\xEE\xB4\xF3\xC9\xE8\xB6\xA8\xB5\xE7\xD1\xB9"},
+    {"MIN Voltage Attach!", "\xB5\xBD\xB4\xEF\xD7\xEE\xD0\xA1\xC9\xE8\xB6\xA8\xB5\xE7\xD1\xB9"},
+    {"MAX Current Attach!", "\xB5\xBD\xB4\xEF\xD7\xEE\xB4\xF3\xC9\xE8\xB6\xA8\xB5\xE7\xC1\xF7"},
+    {"MIN Current Attach!", "\xB5\xBD\xB4\xEF\xD7\xEE\xD0\xA1\xC9\xE8\xB6\xA8\xB5\xE7\xC1\xF7"},
+};
+
+// Every limit of the set points and both edit targets, each key on its
+// own, in either language: the values after it, the message it raises and
+// the beep at a limit.
 TEST_F(MainScreen, LimitsMessagesAndBeeps) {
   struct Case {
     const char* name;
@@ -68,61 +84,65 @@ TEST_F(MainScreen, LimitsMessagesAndBeeps) {
     std::uint16_t millivolts, milliamps;
     std::vector<std::uint8_t> keys;  // queued together: one turn
     std::uint16_t want_millivolts, want_milliamps;
-    const char* message;  // English, or null for none
+    int message;  // 0 for none
     bool beep;
   };
   const Case cases[] = {
-      {"voltage up", false, 5000, 6000, {KEY_FUN3}, 5100, 6000, nullptr, false},
-      {"voltage up stops at 15 V", false, 14950, 3000, {KEY_FUN3}, 15000, 3000, nullptr, false},
-      {"voltage at 15 V", false, 15000, 3000, {KEY_FUN3}, 15000, 3000, "MAX Voltage Attach!", true},
-      {"48 W takes the current down", false, 12000, 4000, {KEY_FUN3}, 12100, 3900, "Max Current Auto adjust!", false},
-      {"48 W at 15 V", false, 14900, 3300, {KEY_FUN3}, 15000, 3200, "Max Current Auto adjust!", false},
-      {"just within 48 W", false, 11900, 4000, {KEY_FUN3}, 12000, 4000, nullptr, false},
-      {"voltage down", false, 5000, 6000, {KEY_FUN4}, 4900, 6000, nullptr, false},
-      {"voltage down to 0", false, 150, 6000, {KEY_FUN4, KEY_FUN4}, 0, 6000, nullptr, false},
-      {"voltage down at 100 mV", false, 100, 6000, {KEY_FUN4}, 0, 6000, nullptr, false},
-      {"voltage under 100 mV", false, 99, 6000, {KEY_FUN4}, 99, 6000, "MIN Voltage Attach!", true},
-      {"voltage at 0", false, 0, 6000, {KEY_FUN4}, 0, 6000, "MIN Voltage Attach!", true},
-      {"current up", true, 5000, 6000, {KEY_FUN3}, 5000, 6100, nullptr, false},
-      {"current up stops at 20 A", true, 2000, 19950, {KEY_FUN3}, 2000, 20000, nullptr, false},
-      {"current at 20 A", true, 2000, 20000, {KEY_FUN3}, 2000, 20000, "MAX Current Attach!", true},
-      {"current up to 48 W refused", true, 5000, 9500, {KEY_FUN3}, 5000, 9500, "MAX Current Attach!", true},
-      {"current up beyond 48 W refused", true, 12100, 3966, {KEY_FUN3}, 12100, 3966, "MAX Current Attach!", true},
-      {"current up at 0 V refused", true, 0, 6000, {KEY_FUN3}, 0, 6000, "MAX Current Attach!", true},
-      {"current down", true, 5000, 6000, {KEY_FUN4}, 5000, 5900, nullptr, false},
-      {"current down stops at 1 A", true, 5000, 1050, {KEY_FUN4}, 5000, 1000, nullptr, false},
-      {"current at 1 A", true, 5000, 1000, {KEY_FUN4}, 5000, 1000, "MIN Current Attach!", true},
+      {"voltage up", false, 5000, 6000, {KEY_FUN3}, 5100, 6000, 0, false},
+      {"voltage up stops at 15 V", false, 14950, 3000, {KEY_FUN3}, 15000, 3000, 0, false},
+      {"voltage at 15 V", false, 15000, 3000, {KEY_FUN3}, 15000, 3000, 5, true},
+      {"48 W takes the current down", false, 12000, 4000, {KEY_FUN3}, 12100, 3900, 2, false},
+      {"48 W at 15 V", false, 14900, 3300, {KEY_FUN3}, 15000, 3200, 2, false},
+      {"just within 48 W", false, 11900, 4000, {KEY_FUN3}, 12000, 4000, 0, false},
+      {"voltage down", false, 5000, 6000, {KEY_FUN4}, 4900, 6000, 0, false},
+      {"voltage down to 0", false, 150, 6000, {KEY_FUN4, KEY_FUN4}, 0, 6000, 0, false},
+      {"voltage down at 100 mV", false, 100, 6000, {KEY_FUN4}, 0, 6000, 0, false},
+      {"voltage under 100 mV", false, 99, 6000, {KEY_FUN4}, 99, 6000, 6, true},
+      {"voltage at 0", false, 0, 6000, {KEY_FUN4}, 0, 6000, 6, true},
+      {"current up", true, 5000, 6000, {KEY_FUN3}, 5000, 6100, 0, false},
+      {"current up stops at 20 A", true, 2000, 19950, {KEY_FUN3}, 2000, 20000, 0, false},
+      {"current at 20 A", true, 2000, 20000, {KEY_FUN3}, 2000, 20000, 7, true},
+      {"current up to 48 W refused", true, 5000, 9500, {KEY_FUN3}, 5000, 9500, 7, true},
+      {"current up beyond 48 W refused", true, 12100, 3966, {KEY_FUN3}, 12100, 3966, 7, true},
+      {"current up at 0 V refused", true, 0, 6000, {KEY_FUN3}, 0, 6000, 7, true},
+      {"current down", true, 5000, 6000, {KEY_FUN4}, 5000, 5900, 0, false},
+      {"current down stops at 1 A", true, 5000, 1050, {KEY_FUN4}, 5000, 1000, 0, false},
+      {"current at 1 A", true, 5000, 1000, {KEY_FUN4}, 5000, 1000, 8, true},
+      {"knob press to the current", false, 5000, 6000, {KEY_FUN1}, 5000, 6000, 4, false},
+      {"knob press to the voltage", true, 5000, 6000, {KEY_FUN1}, 5000, 6000, 3, false},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    Stop();
-    ResetRecords(ShuntexProfile());  // no message left blinking from the case before
-    DeviceStatus.beep_on = 1;
-    Start();
-    DeviceStatus.language = 0;
-    Set(c.millivolts, c.milliamps, c.edit_current);
-    DeviceStatus.setpoint_touched = 0;
-    TakeBeeps();
-    QueueThenStep(c.keys);
-    EXPECT_EQ(DeviceStatus.set_millivolts, c.want_millivolts);
-    EXPECT_EQ(DeviceStatus.set_milliamps, c.want_milliamps);
-    EXPECT_EQ(DeviceStatus.setpoint_touched, 100);
-    const std::vector<Beep> beeps = c.beep ? std::vector<Beep>{{200, 200}} : std::vector<Beep>{};
-    EXPECT_EQ(TakeBeeps(), beeps);
-    const auto shown_volts = SetValue(c.want_millivolts, "V", 84, 0xC618);
-    const auto shown_amps = SetValue(c.want_milliamps, "A", 168, 0x0618);
-    if (c.want_millivolts != c.millivolts) {
-      EXPECT_EQ(ShownSetVoltage(), shown_volts);
-    }
-    if (c.want_milliamps != c.milliamps) {
-      EXPECT_EQ(ShownSetCurrent(), shown_amps);
-    }
-    const auto expected = c.message != nullptr ? Message(c.message) : std::vector<SurfacePixel>{};
-    Tick200();
-    if (c.message != nullptr) {
-      EXPECT_EQ(ShownMessage(), expected);
-    } else {
-      EXPECT_FALSE(MessageVisible());
+  for (const int language : {0, 1}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + (language == 0 ? ", English" : ", Chinese"));
+      Stop();
+      ResetRecords(ShuntexProfile());  // no message left blinking from the case before
+      DeviceStatus.beep_on = 1;
+      Start();
+      DeviceStatus.language = static_cast<std::uint16_t>(language);
+      Set(c.millivolts, c.milliamps, c.edit_current);
+      DeviceStatus.setpoint_touched = 0;
+      TakeBeeps();
+      QueueThenStep(c.keys);
+      EXPECT_EQ(DeviceStatus.set_millivolts, c.want_millivolts);
+      EXPECT_EQ(DeviceStatus.set_milliamps, c.want_milliamps);
+      EXPECT_EQ(DeviceStatus.setpoint_touched, 100);
+      const std::vector<Beep> beeps = c.beep ? std::vector<Beep>{{200, 200}} : std::vector<Beep>{};
+      EXPECT_EQ(TakeBeeps(), beeps);
+      const auto shown_volts = SetValue(c.want_millivolts, "V", 84, 0xC618);
+      const auto shown_amps = SetValue(c.want_milliamps, "A", 168, 0x0618);
+      if (c.want_millivolts != c.millivolts) {
+        EXPECT_EQ(ShownSetVoltage(), shown_volts);
+      }
+      if (c.want_milliamps != c.milliamps) {
+        EXPECT_EQ(ShownSetCurrent(), shown_amps);
+      }
+      const auto expected = c.message != 0 ? Message(kMessages[c.message][language]) : std::vector<SurfacePixel>{};
+      Tick200();
+      if (c.message != 0) {
+        EXPECT_EQ(ShownMessage(), expected);
+      } else {
+        EXPECT_FALSE(MessageVisible());
+      }
     }
   }
 }
@@ -191,7 +211,7 @@ TEST_F(MainScreen, MessageBlinksThreeTimesInSixTicksThenIsCleared) {
 
 TEST_F(MainScreen, ShortAlarmShowsOnceTheAlarmHasGone) {
   Start();
-  const auto alarm = Message("!!\xB6\xCC\xC2\xB7\xB1\xA8\xBE\xAF!!");  // GBK of the Chinese alarm text
+  const auto alarm = Message(kMessages[1][1]);
   SimReadings.shuntex.short_alarm = 1;
   for (int i = 0; i < 4; ++i) {
     Tick200();
@@ -237,6 +257,21 @@ TEST_F(MainScreen, RegulationComesBackAfterTheMenu) {
   EXPECT_TRUE(AreaHas(56, 38, 16, 16, kCc)) << "same mode as before the menu, drawn again";
 }
 
+TEST_F(MainScreen, TheClockReadsOnTheFooter) {
+  Start();
+  Tick(kit::kTickSecond);
+  const SurfacePixel footer = Rgb565ToSurface(kBar);
+  int ink = 0;
+  for (int y = 220; y < 236; ++y) {
+    for (int x = 2; x < 2 + 8 * 8; ++x) {
+      if (At(x, y) == footer) continue;
+      ++ink;
+      ASSERT_GE(ContrastRatio(At(x, y), footer), 4.5) << x << "," << y;
+    }
+  }
+  EXPECT_GT(ink, 40) << "the clock is drawn";
+}
+
 TEST_F(MainScreen, MeasuredValuesFollowTheReadings) {
   Start();
   const auto before = Area(148, 50, 156, 45);
@@ -274,10 +309,10 @@ TEST_F(MainScreen, SpeakerIsCrossedWhileMutedAndClockWithTheFrame) {
   Start();
   EXPECT_TRUE(AreaHas(300, 5, 16, 15, 0xC000));
 
-  EXPECT_TRUE(AreaHas(2, 220, 64, 16, 0x001F)) << "with the frame";
+  EXPECT_TRUE(AreaHas(2, 220, 64, 16, kClockInk)) << "with the frame";
   const auto clock = Area(2, 220, 64, 16);
   Tick(kit::kTickSecond);
-  EXPECT_TRUE(AreaHas(2, 220, 64, 16, 0x001F)) << "and on the second";
+  EXPECT_TRUE(AreaHas(2, 220, 64, 16, kClockInk)) << "and on the second";
   EXPECT_EQ(Area(2, 220, 64, 16), clock) << "the same time";
 }
 

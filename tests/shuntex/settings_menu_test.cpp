@@ -35,6 +35,18 @@ class SettingsMenu : public ShuntexTask {
     });
   }
   std::vector<SurfacePixel> ShownValue(int row) const { return Area(160, MenuRowY(row), 160, 16); }
+  // The two language names, whole, the active one in blue, the second
+  // ending where the other values end.
+  std::vector<SurfacePixel> Languages(bool english_active) {
+    const int y = MenuRowY(0);
+    return Alone(160, y, 160, 16, 0xFFFF, [&] {
+      kit::SetTextStyle(kFont8x16, english_active ? 0x001F : 0x8410, 0xFFFF);
+      GuiDrawState.HanziSize = 5;
+      GuiDrawString(176, static_cast<std::uint16_t>(y), "English");
+      GuiDrawState.ForeColor = english_active ? 0x8410 : 0x001F;
+      GuiDrawString(240, static_cast<std::uint16_t>(y), "\xBC\xF2\xCC\xE5\xD6\xD0\xCE\xC4");  // GBK 简体中文
+    });
+  }
 };
 
 TEST_F(SettingsMenu, KnobPressMovesTheSelectionToAndFro) {
@@ -65,12 +77,10 @@ TEST_F(SettingsMenu, SelectionAndItsDirectionOutliveAVisit) {
 TEST_F(SettingsMenu, EitherArcTogglesTheLanguageAndRedrawsAll) {
   OpenMenu();
   ASSERT_EQ(DeviceStatus.language, 1);
-  EXPECT_TRUE(AreaHas(276, MenuRowY(0), 44, 16, 0x001F)) << "Chinese active";
-  EXPECT_TRUE(AreaHas(200, MenuRowY(0), 56, 16, 0x8410));
+  EXPECT_EQ(Area(160, MenuRowY(0), 160, 16), Languages(false)) << "Chinese active, both names whole";
   Press(KEY_FUN3);
   EXPECT_EQ(DeviceStatus.language, 0);
-  EXPECT_TRUE(AreaHas(200, MenuRowY(0), 56, 16, 0x001F)) << "English active";
-  EXPECT_TRUE(AreaHas(276, MenuRowY(0), 44, 16, 0x8410));
+  EXPECT_EQ(Area(160, MenuRowY(0), 160, 16), Languages(true)) << "English active";
   EXPECT_EQ(ShownValue(4), Value(4, "HW:V1.0 SW:V1.1"));
   Press(KEY_FUN4);
   EXPECT_EQ(DeviceStatus.language, 1);
@@ -152,7 +162,7 @@ TEST_F(SettingsMenu, TheClockIsDrawnWithTheFrame) {
   SelectRow(5);
   Press(KEY_FUN3);  // back to the main screen
   ASSERT_FALSE(MenuShown());
-  EXPECT_TRUE(AreaHas(2, 220, 64, 16, 0x001F)) << "the main screen's clock at once";
+  EXPECT_TRUE(AreaHas(2, 220, 64, 16, kClockInk)) << "the main screen's clock at once";
 }
 
 // One long press of the knob queues hold codes every 500 ms and a click on

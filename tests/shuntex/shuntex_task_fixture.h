@@ -18,6 +18,7 @@
 namespace shuntex_look {
 inline constexpr std::uint16_t kBar = 0x39E7;
 inline constexpr std::uint16_t kMessageInk = 0xF904;
+inline constexpr std::uint16_t kClockInk = 0x7E7F;
 inline constexpr std::uint16_t kMarker = FullTint(255, 0xF904);  // a picture: full coverage
 inline constexpr std::uint16_t kCc = 0xF800;
 inline constexpr std::uint16_t kCv = 0x07E0;

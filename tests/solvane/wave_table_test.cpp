@@ -2,6 +2,7 @@
 
 #include "runtime/key_codes.h"
 #include "station_fixture.h"
+#include "support/contrast.h"
 
 namespace {
 
@@ -37,7 +38,8 @@ TEST_F(WaveTable, ChannelsThatAreOffShowNoCurve) {
   Tick(kit::kTick500ms);
   EXPECT_FALSE(RowHas(*this, 112, 0xF800));
   EXPECT_FALSE(AreaHas(4, 30, 42, 12, 0xF800)) << "no T1 label";
-  EXPECT_TRUE(AreaHas(242, 30, 42, 12, 0x001F)) << "T2 label";
+  EXPECT_TRUE(AreaHas(242, 30, 42, 12, 0x4C1F)) << "T2 label, in a blue that reads on black";
+  EXPECT_GE(StrongestInkContrast(*this, 242, 30, 42, 12, Rgb565ToSurface(0x0000)), 4.5);
 }
 
 TEST_F(WaveTable, LeavesOnKeyOneOrItsHold) {
@@ -58,9 +60,27 @@ TEST_F(WaveTable, AnalogWaveLeavesOnKeyOneOnly) {
   readings().tv_raw = 1234;
   Tick(kit::kTick200ms);
   EXPECT_TRUE(AreaHas(16, 60, 200, 16, 0xF800));
-  EXPECT_TRUE(AreaHas(16, 140, 80, 16, 0x001F));
+  EXPECT_TRUE(AreaHas(16, 140, 80, 16, 0x4C1F));
   Press(KEY_FUN1);
   EXPECT_TRUE(OnMenu());
+}
+
+// Every line of readings reads on the black body at 4.5:1 or better.
+TEST_F(WaveTable, AnalogWaveReadingsReadOnBlack) {
+  Start(kAnalogWave);
+  Tick(kit::kTick200ms);
+  const SurfacePixel black = Rgb565ToSurface(0x0000);
+  for (int y = 60; y < 176; y += 20) {
+    int ink = 0;
+    for (int j = y; j < y + 16; ++j) {
+      for (int x = 16; x < 16 + 8 * 15; ++x) {
+        if (At(x, j) == black) continue;
+        ++ink;
+        ASSERT_GE(ContrastRatio(At(x, j), black), 4.5) << x << "," << j;
+      }
+    }
+    EXPECT_GT(ink, 0) << "a line at y " << y;
+  }
 }
 
 }  // namespace

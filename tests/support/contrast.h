@@ -21,3 +21,17 @@ inline double ContrastRatio(SurfacePixel a, SurfacePixel b) {
   const double lb = RelativeLuminance(b);
   return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
+
+// The strongest contrast any pixel of the area other than `paper` has
+// against it: what the full ink of text reads at, whatever its soft edges
+// do; 1 when nothing but paper is there.
+template <typename Screen>
+double StrongestInkContrast(const Screen& screen, int x, int y, int w, int h, SurfacePixel paper) {
+  double strongest = 1.0;
+  for (int j = y; j < y + h; ++j) {
+    for (int i = x; i < x + w; ++i) {
+      if (screen.At(i, j) != paper) strongest = std::max(strongest, ContrastRatio(screen.At(i, j), paper));
+    }
+  }
+  return strongest;
+}

@@ -3,6 +3,7 @@
 #include "devices/voltaro/gauges.h"
 #include "runtime/key_codes.h"
 #include "supply_task_fixture.h"
+#include "support/contrast.h"
 
 using namespace voltaro;
 
@@ -76,6 +77,35 @@ TEST_F(SupplyMeters, GaugeNeedlesPointWhereTheReadingsSay) {
   }
   EXPECT_EQ(CurrentNeedleDrawn(), 1000);
   EXPECT_EQ(VoltageNeedleDrawn(), 6000);
+}
+
+TEST_F(SupplyMeters, TheVoltageGaugeLiesOverTheCurrentGaugesRing) {
+  Start(1);
+  SetMain(15000, 1000);  // both needles well away
+  Refresh();
+  static constexpr std::uint16_t kRingGreys[] = {0xDEFB, 0xC618, 0xAD55, 0x4208};
+  for (const std::uint16_t grey : kRingGreys) {
+    // Where the current gauge's ring would end, inside the voltage gauge's face.
+    EXPECT_FALSE(AreaHas(326, 200, 26, 32, grey)) << std::hex << grey;
+  }
+  EXPECT_TRUE(Is(260, 254, 0xDEFB)) << "the ring itself stays, straight below its centre";
+}
+
+// The readings drawn in blue on black read at 4.5:1 or better.
+TEST_F(SupplyMeters, BlueReadingsReadOnBlack) {
+  struct Place {
+    int screen, x, y, w, h;
+  };
+  const Place places[] = {
+      {1, 28, 72, 110, 16},  {1, 28, 102, 110, 16},  // the USB port's volts and amps on the gauges
+      {3, 346, 48, 110, 16}, {3, 346, 130, 110, 16}, {3, 346, 211, 110, 16},  // each output's watts
+  };
+  for (const Place& p : places) {
+    Start(p.screen);
+    for (int i = 0; i < 10; ++i) Refresh();
+    EXPECT_GE(StrongestInkContrast(*this, p.x, p.y, p.w, p.h, Rgb565ToSurface(0x0000)), 4.5)
+        << "screen " << p.screen << " at " << p.x << "," << p.y;
+  }
 }
 
 TEST_F(SupplyMeters, ErasedGaugeNeedleGivesBackTheLabelItCrossed) {

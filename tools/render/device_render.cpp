@@ -1,12 +1,14 @@
 #include "tools/render/device_render.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "platform/beeper.h"
 #include "platform/doubles/fixed_clock.h"
 #include "runtime/device_status.h"
 #include "runtime/key_queue.h"
 #include "runtime/shown_screen.h"
+#include "runtime/sim_holds.h"
 #include "runtime/sim_tick.h"
 #include "runtime/stepping_presenter.h"
 #include "runtime/virtual_lcd.h"
@@ -48,10 +50,53 @@ void SimulateTenthOfASecond() {
   SimTick(100);
 }
 
+bool HoldValue(const SimInput& input, const std::string& text, std::int32_t& value) {
+  if (text == "min") {
+    value = input.minimum;
+    return true;
+  }
+  if (text == "max") {
+    value = input.maximum;
+    return true;
+  }
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return ec == std::errc() && end == text.data() + text.size();
+}
+
+// Holds the readings asked for; the fields held go into `held`, to be let go
+// after the run.
+bool HoldReadings(const Instrument& instrument, const std::vector<ReadingHold>& holds, std::vector<SimField>& held,
+                  std::string& error) {
+  for (const ReadingHold& hold : holds) {
+    bool found = false;
+    for (const SimInput& input : instrument.inputs()) {
+      if (hold.name != "all" && hold.name != input.name) continue;
+      found = true;
+      std::int32_t value = 0;
+      if (!HoldValue(input, hold.value, value)) {
+        error = "cannot hold " + std::string(input.name) + " at \"" + hold.value + "\"";
+        return false;
+      }
+      SimHold(input.field, value);
+      held.push_back(input.field);
+    }
+    if (!found) {
+      error = "no reading \"" + hold.name + "\" on " + instrument.render_name;
+      return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 bool RenderInstrument(const Instrument& instrument, const DeviceRenderRequest& request, RgbImage& picture,
                       std::string& error, DeviceRenderShown* shown) {
+  std::vector<SimField> held;
+  if (!HoldReadings(instrument, request.holds, held, error)) {
+    for (const SimField& field : held) SimRelease(field);
+    return false;
+  }
   rendered = &instrument;
   requested_screen = request.screen;
   requested_language = request.language;
@@ -84,6 +129,7 @@ bool RenderInstrument(const Instrument& instrument, const DeviceRenderRequest& r
   runner.Stop();
   InstallBeeper(nullptr);
   InstallClock(nullptr);
+  for (const SimField& field : held) SimRelease(field);
   if (!answered) error = request.device + " did not reach its next frame";
   return answered;
 }

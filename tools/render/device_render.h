@@ -6,6 +6,13 @@
 #include "devices/common/instrument.h"
 #include "tools/render/png_writer.h"
 
+// A declared reading held for the whole run: `name` is the reading's name
+// or "all"; `value` a number, "min" or "max" (the ends of its declared range).
+struct ReadingHold {
+  std::string name;
+  std::string value;
+};
+
 struct DeviceRenderRequest {
   std::string device;
   int screen = -1;        // -1: the device's own start screen
@@ -15,6 +22,7 @@ struct DeviceRenderRequest {
   int language = -1;  // -1: the start value; 0 English, 1 Chinese, set after the start values
   int clock_seconds = 12 * 3600 + 34 * 60 + 56;  // time of day at the first turn
   bool clock_runs = false;  // 100 ms a turn, as korvantis-render has it; reference pictures keep it still
+  std::vector<ReadingHold> holds{};
 };
 
 // What the task showed when its picture was taken (a runtime/shown_screen.h value).
@@ -24,8 +32,9 @@ struct DeviceRenderShown {
 
 // Runs the instrument's task headless, one loop turn at a time: a clock at
 // the request's time (running 100 ms a turn if asked), a silent buzzer, 100 ms of simulation before each turn, the keys
-// pushed one per turn; then takes its LCD. False (with a message in
-// `error`) for an unknown device or a task that stops answering.
+// pushed one per turn, the readings asked for held; then takes its LCD.
+// False (with a message in `error`) for an unknown device or reading, or a
+// task that stops answering.
 bool RenderDevice(const DeviceRenderRequest& request, RgbImage& picture, std::string& error);
 
 // The same for an instrument in hand, which need not be registered; its

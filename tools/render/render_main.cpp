@@ -2,8 +2,8 @@
 //
 //   korvantis-render gallery --out FILE.png
 //   korvantis-render DEVICE [--screen N] [--keys CODE,CODE,...] [--turns N] [--zoom Z]
-//                           [--language en|zh] [--clock HH:MM:SS] --out FILE.png
-//   korvantis-render DEVICE --sheet [--turns N] [--clock HH:MM:SS] --out FILE.png
+//                           [--language en|zh] [--clock HH:MM:SS] [--hold NAME=VALUE]... --out FILE.png
+//   korvantis-render DEVICE --sheet [--turns N] [--clock HH:MM:SS] [--hold NAME=VALUE]... --out FILE.png
 //
 // DEVICE is one of the instruments (voltaro, calidor, clipora, corvane,
 // shuntex, solvane). Its task runs with a clock that starts at --clock
@@ -24,8 +24,8 @@ namespace {
 constexpr char kHelp[] =
     "Usage: korvantis-render gallery --out FILE.png\n"
     "       korvantis-render DEVICE [--screen N] [--keys CODE,CODE,...] [--turns N] [--zoom Z]\n"
-    "                               [--language en|zh] [--clock HH:MM:SS] --out FILE.png\n"
-    "       korvantis-render DEVICE --sheet [--turns N] [--clock HH:MM:SS] --out FILE.png\n"
+    "                               [--language en|zh] [--clock HH:MM:SS] [--hold NAME=VALUE]... --out FILE.png\n"
+    "       korvantis-render DEVICE --sheet [--turns N] [--clock HH:MM:SS] [--hold NAME=VALUE]... --out FILE.png\n"
     "\n"
     "Writes a PNG picture of an instrument's screen, as its screen software draws it\n"
     "on simulated readings, without a display.\n"
@@ -40,6 +40,8 @@ constexpr char kHelp[] =
     "                       as its menu would\n"
     "  --clock HH:MM:SS     the time of day at the first turn; the clock advances\n"
     "                       100 ms with every turn (default 12:34:56)\n"
+    "  --hold NAME=VALUE    holds a declared reading (or all of them) at a number,\n"
+    "                       min or max, the ends of its declared range\n"
     "  --sheet              one contact sheet of every screen and the settings menu,\n"
     "                       English above Chinese, each picture labelled\n"
     "  --out FILE.png       where the picture goes\n"

@@ -23,6 +23,14 @@ bool ParseKeys(std::string_view list, std::vector<int>& keys) {
   return !keys.empty();
 }
 
+// "NAME=VALUE": the reading is checked when the instrument is at hand.
+bool ParseHold(std::string_view text, std::vector<ReadingHold>& holds) {
+  const std::size_t equals = text.find('=');
+  if (equals == std::string_view::npos || equals == 0 || equals + 1 == text.size()) return false;
+  holds.push_back({std::string(text.substr(0, equals)), std::string(text.substr(equals + 1))});
+  return true;
+}
+
 // "HH:MM:SS" as seconds of the day.
 std::optional<int> TimeOfDaySeconds(std::string_view text) {
   if (text.size() != 8 || text[2] != ':' || text[5] != ':') return std::nullopt;
@@ -61,6 +69,10 @@ std::optional<RenderOptions> ParseRenderOptions(int argc, const char* const* arg
     } else if (flag == "--keys") {
       if (ParseKeys(value, options.keys)) continue;
       error = "--keys takes key codes such as 7,24,24";
+      return std::nullopt;
+    } else if (flag == "--hold") {
+      if (ParseHold(value, options.holds)) continue;
+      error = "--hold takes NAME=VALUE, VALUE a number, min or max";
       return std::nullopt;
     } else if (flag == "--screen" && (n = Number(value, 0, 65535))) {
       options.screen = *n;

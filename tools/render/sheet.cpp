@@ -33,6 +33,7 @@ DeviceRenderRequest Request(const RenderOptions& options, int language, int scre
   request.language = language;
   request.clock_seconds = options.clock_seconds;
   request.clock_runs = options.clock_runs;
+  request.holds = options.holds;
   return request;
 }
 
