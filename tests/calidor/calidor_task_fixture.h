@@ -36,6 +36,11 @@ class CalidorTask : public DeviceTaskFixture {
   static std::vector<Beep> Beeps(int n) { return std::vector<Beep>(static_cast<std::size_t>(n), Beep{100, 100}); }
 };
 
+// The main screens' numbers in the screen sequence.
+inline constexpr int kStandard = 0;
+inline constexpr int kSimple = 1;
+inline constexpr int kCurve = 2;
+
 // The station's own event codes.
 inline constexpr std::uint8_t kInStand = 30;
 inline constexpr std::uint8_t kLifted = 31;

@@ -11,9 +11,6 @@ namespace {
 
 using FanAndFlames = CalidorTask;
 
-constexpr int kStandard = 0;
-constexpr int kSimple = 1;
-constexpr int kCurve = 2;
 constexpr std::uint16_t kFlame = FullTint(255, 0xC104);  // the flame pictures at full coverage
 
 struct FanPlace {

@@ -11,10 +11,6 @@ namespace {
 
 using MainScreens = CalidorTask;
 
-constexpr int kStandard = 0;
-constexpr int kSimple = 1;
-constexpr int kCurve = 2;
-
 // Where each screen shows the heater set point.
 struct SetField {
   int x, y, w, h;
