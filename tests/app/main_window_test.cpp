@@ -395,7 +395,9 @@ TEST(AppLanguageTest, HostTextsFollowTheLocale) {
     EXPECT_EVENTUALLY(window.current_page() == kWelcome);
     EXPECT_EQ(window.caption_bar()->title(), "Welcome");
   }
+  // The suite's later tests look for English names.
   QLocale::setDefault(QLocale::c());
+  SetAppLanguage(kAppLanguageEnglish);
 }
 
 }  // namespace
