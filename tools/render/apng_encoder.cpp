@@ -46,6 +46,17 @@ Rect Changed(const RgbImage& from, const RgbImage& to) {
   return {left, top, right - left + 1, bottom - top + 1};
 }
 
+// Copies `height` rows of `span` bytes, rows `from_stride` bytes apart in
+// `from` and `to_stride` bytes apart in `to`.
+void CopyRows(const std::uint8_t* from, std::size_t from_stride, std::uint8_t* to, std::size_t to_stride,
+              std::size_t span, int height) {
+  for (int row = 0; row < height; ++row) std::memcpy(to + row * to_stride, from + row * from_stride, span);
+}
+
+std::size_t Offset(const RgbImage& picture, int x, int y) {
+  return (static_cast<std::size_t>(y) * picture.width + x) * 3;
+}
+
 void PutFrameControl(std::vector<std::uint8_t>& out, std::uint32_t& sequence, int x, int y, int width, int height,
                      std::int64_t delay_ms) {
   std::vector<std::uint8_t> control;
@@ -63,8 +74,11 @@ void PutFrameControl(std::vector<std::uint8_t>& out, std::uint32_t& sequence, in
 void ApngEncoder::Add(const RgbImage& picture, std::int64_t at_ms) {
   if (!frames_.empty() && at_ms <= frames_.back().at_ms) {
     // Shown for no time at all: the picture before it is the base again.
+    const Frame& replaced = frames_.back();
+    const std::size_t span = static_cast<std::size_t>(replaced.width) * 3;
+    CopyRows(under_last_.data(), span, &last_.rgb[Offset(last_, replaced.x, replaced.y)],
+             static_cast<std::size_t>(last_.width) * 3, span, replaced.height);
     frames_.pop_back();
-    last_ = before_;
     if (frames_.empty()) last_ = RgbImage();
   }
   Append(picture, at_ms);
@@ -76,6 +90,7 @@ void ApngEncoder::Append(const RgbImage& picture, std::int64_t at_ms) {
   if (frames_.empty()) {
     frame.width = picture.width;
     frame.height = picture.height;
+    last_ = picture;
   } else {
     const Rect changed = Changed(last_, picture);
     if (changed.width == 0) return;
@@ -86,9 +101,14 @@ void ApngEncoder::Append(const RgbImage& picture, std::int64_t at_ms) {
   }
   frame.deflated = DeflateRows(picture, frame.x, frame.y, frame.width, frame.height);
   std::copy_n(picture.rgb.begin(), 3, frame.corner);
+  // Keep what the rectangle covered, then bring it up to date.
+  const std::size_t span = static_cast<std::size_t>(frame.width) * 3;
+  const std::size_t stride = static_cast<std::size_t>(last_.width) * 3;
+  const std::size_t at = Offset(last_, frame.x, frame.y);
+  under_last_.resize(span * static_cast<std::size_t>(frame.height));
+  CopyRows(&last_.rgb[at], stride, under_last_.data(), span, span, frame.height);
+  CopyRows(&picture.rgb[at], stride, &last_.rgb[at], stride, span, frame.height);
   frames_.push_back(std::move(frame));
-  before_ = std::move(last_);
-  last_ = picture;
 }
 
 std::vector<std::uint8_t> ApngEncoder::Finish(std::int64_t end_ms) const {

@@ -29,6 +29,9 @@ class ApngEncoder {
   void Append(const RgbImage& picture, std::int64_t at_ms);
 
   std::vector<Frame> frames_;
-  RgbImage last_;    // the picture as the last frame leaves it
-  RgbImage before_;  // as the frame before the last left it, should the last be replaced
+  // The picture as the last frame leaves it, kept in one buffer that only
+  // the changed rectangle is written into: a frame costs its rectangle, not
+  // a copy of the whole picture.
+  RgbImage last_;
+  std::vector<std::uint8_t> under_last_;  // what the last frame's rectangle covered, should it be replaced
 };
