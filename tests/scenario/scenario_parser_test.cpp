@@ -108,7 +108,7 @@ TEST(ScenarioParser, NamesTheLineAndTheFault) {
       {"device voltaro\nexpect pixel 480 0 #000000\n", 2, "pixel (480, 0) lies outside the 480 x 320 LCD"},
       {"device corvane\nexpect pixel 0 240 #000000\n", 2, "lies outside the 320 x 240 LCD"},
       {"device voltaro\nexpect pixel 1 2 red\n", 2, "a colour as #RRGGBB, not \"red\""},
-      {"device voltaro\nexpect pixel 1 2 # comment\n", 2, "a colour as #RRGGBB, not \"#\""},
+      {"device voltaro\nexpect pixel 1 2 # no colour\n", 2, "too few words; write: expect pixel X Y #RRGGBB"},
       {"device voltaro\nexpect pixel 1 2 #12345G\n", 2, "a colour as #RRGGBB"},
       {"device voltaro\nexpect matches\n", 2, "write: expect matches FILE.png"},
   };

@@ -31,12 +31,15 @@ Words SplitWords(std::string_view line) {
   return words;
 }
 
+constexpr std::size_t kColourLength = 7;  // #RRGGBB
+
 // Everything from the first word that begins with # is a comment, but the
-// colour `expect pixel` takes as its fifth word.
+// colour `expect pixel` takes as its fifth word (a word of a colour's
+// length there is taken for one, to be checked as one).
 void DropComment(Words& words) {
   const bool pixel = words.size() >= 2 && words[0] == "expect" && words[1] == "pixel";
   for (std::size_t i = 0; i < words.size(); ++i) {
-    if (words[i].front() == '#' && !(pixel && i == 4)) {
+    if (words[i].front() == '#' && !(pixel && i == 4 && words[i].size() == kColourLength)) {
       words.resize(i);
       return;
     }
@@ -51,7 +54,7 @@ std::optional<std::int64_t> Integer(std::string_view text) {
 }
 
 std::optional<std::uint32_t> Colour(std::string_view text) {
-  if (text.size() != 7 || text[0] != '#') return std::nullopt;
+  if (text.size() != kColourLength || text[0] != '#') return std::nullopt;
   std::uint32_t v = 0;
   const auto [end, ec] = std::from_chars(text.data() + 1, text.data() + 7, v, 16);
   if (ec != std::errc() || end != text.data() + 7) return std::nullopt;
