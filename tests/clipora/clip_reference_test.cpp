@@ -8,6 +8,7 @@
 
 #include "devices/clipora/clipora_profile.h"
 #include "platform/doubles/scripted_random.h"
+#include "runtime/device_status.h"
 #include "runtime/key_codes.h"
 #include "runtime/records_reset.h"
 #include "support/reference_picture.h"
