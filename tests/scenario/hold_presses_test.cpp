@@ -40,8 +40,7 @@ TEST(HoldPresses, FollowThePageKeys) {
   };
   // clang-format on
   for (const Case& c : cases) {
-    const std::string text =
-        std::string("device ") + c.device + "\nhold " + c.key + " " + std::to_string(c.ms) + "\n";
+    const std::string text = std::string("device ") + c.device + "\nhold " + c.key + " " + std::to_string(c.ms) + "\n";
     SCOPED_TRACE(text);
     ScenarioError error;
     const auto scenario = ParseScenario(text, error);

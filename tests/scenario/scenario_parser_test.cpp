@@ -1,10 +1,11 @@
+#include "tools/scenario/scenario_parser.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "devices/registry.h"
 #include "runtime/key_codes.h"
-#include "tools/scenario/scenario_parser.h"
 
 namespace {
 

@@ -1,3 +1,5 @@
+#include "tools/scenario/scenario_runner.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -11,7 +13,6 @@
 #include "support/temp_dir.h"
 #include "tools/render/png_reader.h"
 #include "tools/render/png_writer.h"
-#include "tools/scenario/scenario_runner.h"
 
 namespace {
 

@@ -26,9 +26,7 @@ void StartValuesThenScreenAndLanguage() {
 }  // namespace
 
 HeadlessDevice::HeadlessDevice(const Instrument& instrument, int screen, int language, int clock_seconds)
-    : clock_(0, 0, clock_seconds),
-      profile_(instrument.profile()),
-      lcd_(profile_.lcd_width, profile_.lcd_height) {
+    : clock_(0, 0, clock_seconds), profile_(instrument.profile()), lcd_(profile_.lcd_width, profile_.lcd_height) {
   started = &instrument;
   requested_screen = screen;
   requested_language = language;

@@ -173,8 +173,8 @@ class Parser {
     if (inputs.empty()) {
       Fail(device + " has no readings to hold");
     } else {
-      Fail(device + " has no reading " + Quoted(name) + "; its readings: " +
-           JoinNames(inputs, [](const SimInput& i) { return i.name; }));
+      Fail(device + " has no reading " + Quoted(name) +
+           "; its readings: " + JoinNames(inputs, [](const SimInput& i) { return i.name; }));
     }
     return nullptr;
   }
@@ -266,8 +266,8 @@ class Parser {
         return Add();
       }
     }
-    return Fail(std::string("no key or knob of ") + scenario_.instrument->render_name + " posts " +
-                KeyCodeName(*code) + ", so none can be held");
+    return Fail(std::string("no key or knob of ") + scenario_.instrument->render_name + " posts " + KeyCodeName(*code) +
+                ", so none can be held");
   }
 
   bool Wait(const Words& words) {

@@ -57,12 +57,10 @@ class Run {
       case Kind::kSet: SimHold(step.input->field, step.value); return true;
       case Kind::kRelease: SimRelease(step.input->field); return true;
       case Kind::kEvent: step.event->happen(); return TakeKeys();
-      case Kind::kPress:
-        KeyQueuePush(step.code);
-        return TakeKeys();
+      case Kind::kPress: KeyQueuePush(step.code); return TakeKeys();
       case Kind::kHold: return Pass(step.ms, step.presses);
       case Kind::kWait: return Pass(step.ms, {});
-      case Kind::kSnap: Write(step, EncodePng(Picture())); return true;
+      case Kind::kSnap: Write(step, EncodePng(Picture(), PngCompression::kFast)); return true;
       case Kind::kRecord: StartRecording(step); return true;
       case Kind::kExpectPixel: ExpectPixel(step); return true;
       case Kind::kExpectMatches: ExpectMatches(step); return true;
@@ -148,8 +146,8 @@ class Run {
   void ExpectPixel(const ScenarioStep& step) {
     const std::uint32_t seen = device_.lcd().PixelAt(step.x, step.y) & 0xFFFFFFu;
     if (seen == step.colour) return;
-    Fail(step, "pixel (" + std::to_string(step.x) + ", " + std::to_string(step.y) + ") is " + Hex(seen) +
-                   ", not " + Hex(step.colour));
+    Fail(step, "pixel (" + std::to_string(step.x) + ", " + std::to_string(step.y) + ") is " + Hex(seen) + ", not " +
+                   Hex(step.colour));
   }
 
   void ExpectMatches(const ScenarioStep& step) {
@@ -163,9 +161,8 @@ class Run {
     std::string error;
     if (!ReadPng(reference.string(), expected, error)) return Fail(step, error);
     if (expected.width != actual.width || expected.height != actual.height) {
-      return Fail(step, step.path + " is " + std::to_string(expected.width) + " x " +
-                            std::to_string(expected.height) + ", the LCD " + std::to_string(actual.width) + " x " +
-                            std::to_string(actual.height));
+      return Fail(step, step.path + " is " + std::to_string(expected.width) + " x " + std::to_string(expected.height) +
+                            ", the LCD " + std::to_string(actual.width) + " x " + std::to_string(actual.height));
     }
     const PictureDiff diff = DiffPictures(expected, actual);
     if (diff.differing == 0) return;
@@ -177,8 +174,7 @@ class Run {
     WritePng(actual_path.string(), actual);
     WritePng(diff_path.string(), diff.picture);
     Fail(step, std::to_string(diff.differing) + " of " + std::to_string(actual.width * actual.height) +
-                   " pixels differ from " + step.path + "; see " + actual_path.string() + " and " +
-                   diff_path.string());
+                   " pixels differ from " + step.path + "; see " + actual_path.string() + " and " + diff_path.string());
   }
 
   const Scenario& scenario_;
