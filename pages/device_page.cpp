@@ -24,6 +24,7 @@
 #include "pages/lcd_accessible.h"
 #include "pages/lcd_picture.h"
 #include "pages/page_colors.h"
+#include "pages/scenario_player.h"
 #include "pages/tra_button.h"
 #include "runtime/key_queue.h"
 
@@ -83,6 +84,7 @@ CDevicePage::CDevicePage(PageLayout layout, const DeviceProfile& profile, QWidge
   InstallDevicePageAccessibility();
   CreateKeys();
   CreateLcdMenu();
+  AddScenarioMenuEntry();
 }
 
 CDevicePage::~CDevicePage() {
@@ -174,6 +176,7 @@ void CDevicePage::StopRunningTask() {
 }
 
 void CDevicePage::OnHidden() {
+  if (scenario_player_ != nullptr) scenario_player_->Stop();
   stopping_task.store(true, std::memory_order_release);
   StopPageWork();
   StopRunningTask();
@@ -270,7 +273,10 @@ void CDevicePage::CreateLcdMenu() {
 }
 
 void CDevicePage::AddLcdMenuEntry(const char* english, const char* chinese, std::function<void()> run) {
-  if (lcd_menu_->actions().size() == 2) lcd_menu_->addSeparator();
+  // The instrument's own entries come after one separator.
+  const QList<QAction*> entries = lcd_menu_->actions();
+  if (std::none_of(entries.begin(), entries.end(), [](const QAction* a) { return a->isSeparator(); }))
+    lcd_menu_->addSeparator();
   lcd_menu_->addAction(HostText(english, chinese), this, std::move(run));
 }
 

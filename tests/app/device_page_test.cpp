@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QWheelEvent>
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -408,9 +409,10 @@ TEST_F(PageTest, EveryInstrumentLcdOffersItsPicture) {
         Factory<CDialogCorvane>(), PlainPage(solvane::kInstrument), Factory<CDialogCalidor>()}) {
     Show(make);
     const QList<QAction*> actions = page_->lcd_menu()->actions();
-    ASSERT_GE(actions.size(), 2) << page_->template_number();
+    ASSERT_GE(actions.size(), 3) << page_->template_number();
     EXPECT_EQ(actions[0]->text(), "Save LCD picture...");
     EXPECT_EQ(actions[1]->text(), "Copy LCD picture");
+    EXPECT_EQ(actions[2]->text(), "Play scenario...");
   }
 }
 
@@ -511,18 +513,20 @@ TEST_F(PageTest, CalidorStationEventsSetTheStationAndPostItsCodes) {
   };
   const auto events = calidor::kInstrument.events();
   ASSERT_EQ(events.size(), std::size(cases));
-  // The LCD's menu: the two picture entries, a separator, the station's.
+  // The LCD's menu: the page's own entries, a separator, the station's.
   Show(Factory<CDialogCalidor>(), 480, 320);
   const QList<QAction*> actions = page_->lcd_menu()->actions();
-  ASSERT_EQ(actions.size(), 3 + static_cast<int>(events.size()));
-  EXPECT_TRUE(actions[2]->isSeparator());
+  const auto separator = std::find_if(actions.begin(), actions.end(), [](QAction* a) { return a->isSeparator(); });
+  ASSERT_NE(separator, actions.end());
+  const int first = static_cast<int>(separator - actions.begin()) + 1;
+  ASSERT_EQ(actions.size(), first + static_cast<int>(events.size()));
   for (std::size_t i = 0; i < events.size(); ++i) {
     const Case& c = cases[i];
     SimReadings.calidor.in_stand = 0;
     SimReadings.calidor.service_screen = 0;
     EXPECT_STREQ(events[i].english, c.english);
     EXPECT_STRNE(events[i].chinese, "");
-    QAction* entry = actions[3 + static_cast<int>(i)];
+    QAction* entry = actions[first + static_cast<int>(i)];
     EXPECT_EQ(entry->text(), c.english);
     entry->trigger();
     EXPECT_EQ(DrainQueue(), c.codes) << c.english;

@@ -17,7 +17,7 @@ struct ScenarioStep {
   const SimInput* input = nullptr;  // kSet, kRelease
   const SimEvent* event = nullptr;  // kEvent
   std::int32_t value = 0;           // kSet
-  std::uint8_t code = 0;            // kPress
+  std::uint8_t code = 0;            // kPress, kHold: the key's click
   std::vector<TimedKey> presses;    // kHold: what the page posts, and when
   int ms = 0;                       // kHold, kWait, kRecord
   std::string path;                 // kSnap, kRecord: written; kExpectMatches: read

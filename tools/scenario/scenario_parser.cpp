@@ -256,6 +256,7 @@ class Parser {
     step_.kind = ScenarioStep::Kind::kHold;
     const auto code = Key(words[1]);
     if (!code) return false;
+    step_.code = *code;
     const auto ms = Milliseconds(words[2], "hold", kLongestWaitMs);
     if (!ms) return false;
     step_.ms = *ms;
