@@ -25,7 +25,8 @@ void CDevicePage::PlayScenario() {
   if (scenario_player_ != nullptr && scenario_player_->playing()) return scenario_player_->Stop();
   QFileDialog dialog(this, HostText("Play scenario", "播放场景"));
   dialog.setFileMode(QFileDialog::ExistingFile);
-  dialog.setNameFilters({HostText("Scenarios (*.scenario)", "场景 (*.scenario)"), HostText("All files (*)", "所有文件 (*)")});
+  dialog.setNameFilters(
+      {HostText("Scenarios (*.scenario)", "场景 (*.scenario)"), HostText("All files (*)", "所有文件 (*)")});
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
   const QString path = dialog.selectedFiles().constFirst();
@@ -49,8 +50,8 @@ void CDevicePage::PlayScenario() {
     return;
   }
   delete scenario_player_;
-  scenario_player_ =
-      new CScenarioPlayer(std::move(*scenario), [this](std::uint8_t code, bool down) { ShowKeyDown(code, down); }, this);
+  scenario_player_ = new CScenarioPlayer(
+      std::move(*scenario), [this](std::uint8_t code, bool down) { ShowKeyDown(code, down); }, this);
   scenario_player_->Start();
 }
 

@@ -52,9 +52,7 @@ void CScenarioPlayer::Next() {
           show_key_(std::exchange(key_down_, 0), false);
           Next();
         });
-      case Kind::kHold:
-        show_key_(key_down_ = step.code, true);
-        return Hold(step, 0, 0);
+      case Kind::kHold: show_key_(key_down_ = step.code, true); return Hold(step, 0, 0);
       case Kind::kWait: return After(step.ms, [this] { Next(); });
       case Kind::kSnap:
       case Kind::kRecord:

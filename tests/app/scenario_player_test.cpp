@@ -1,5 +1,7 @@
 // A scenario played on a live page: readings held, keys posted at their
 // times, each key shown down while it is.
+#include "pages/scenario_player.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,7 +9,6 @@
 #include <vector>
 
 #include "app/qt_app.h"
-#include "pages/scenario_player.h"
 #include "runtime/key_codes.h"
 #include "runtime/key_queue.h"
 #include "runtime/sim_holds.h"

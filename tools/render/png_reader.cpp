@@ -20,8 +20,9 @@ int Paeth(int a, int b, int c) {
   return pb <= pc ? b : c;
 }
 
-// Pictures past this many pixels are not ours: an LCD is at most 480 x 320.
-constexpr std::uint64_t kMostPixels = 1u << 26;
+// Pictures past this many pixels are not ours (an LCD is at most 480 x 320),
+// and a damaged header must not ask for gigabytes.
+constexpr std::uint64_t kMostPixels = 1u << 24;
 
 }  // namespace
 
