@@ -2,6 +2,7 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "tools/render/png_chunks.h"
@@ -54,10 +55,14 @@ std::vector<std::uint8_t> DeflateRows(const RgbImage& image, int x, int y, int w
   };
   for (int r = y; r < y + height; ++r) {
     // Filter "up" on every row: screens are mostly flat areas.
-    const std::uint8_t* here = &image.rgb[r * stride + static_cast<std::size_t>(x) * 3];
+    const std::size_t at = r * stride + static_cast<std::size_t>(x) * 3;
+    const std::uint8_t* here = &image.rgb[at];
     row[0] = 2;
-    for (std::size_t i = 0; i < span; ++i) {
-      row[i + 1] = static_cast<std::uint8_t>(here[i] - (r > y ? here[i - stride] : 0));
+    if (r == y) {
+      std::copy(here, here + span, row.begin() + 1);
+    } else {
+      const std::uint8_t* above = &image.rgb[at - stride];
+      for (std::size_t i = 0; i < span; ++i) row[i + 1] = static_cast<std::uint8_t>(here[i] - above[i]);
     }
     stream.next_in = row.data();
     stream.avail_in = static_cast<uInt>(row.size());
