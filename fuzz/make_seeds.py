@@ -139,10 +139,10 @@ def scenarios():
     """The instruments' own scenarios and the small reference pictures beside them."""
     tests = HERE.parent.parent / "tests"
     for path in sorted(tests.glob("*/scenarios/*.scenario")):
-        write("scenario_text", path.stem, path.read_bytes())
+        write("scenario_text", path.parent.parent.name + "_" + path.stem, path.read_bytes())
     for path in sorted(tests.glob("*/scenarios/*.png")):
         if path.stat().st_size < 10000:
-            write("png_reader", path.stem, path.read_bytes())
+            write("png_reader", path.parent.parent.name + "_" + path.stem, path.read_bytes())
 
 
 def main():
