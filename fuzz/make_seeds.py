@@ -3,8 +3,9 @@
 
 Seeds are small valid inputs the fuzzers start from: report descriptors of
 both box variants, a console dump, packed image records taken from a build's
-generated screen assets, texts and numbers, and whole box conversations
-(connect, identify, a two-page update) as reply scripts.
+generated screen assets, texts and numbers, whole box conversations
+(connect, identify, a two-page update) as reply scripts, and the
+instruments' scenarios with their smaller reference pictures.
 
     fuzz/make_seeds.py BUILD_DIR    # BUILD_DIR holds generated screen assets
 """
@@ -134,6 +135,16 @@ def conversations():
                                               [ident(b"113"), ident(b"113")]]))
 
 
+def scenarios():
+    """The instruments' own scenarios and the small reference pictures beside them."""
+    tests = HERE.parent.parent / "tests"
+    for path in sorted(tests.glob("*/scenarios/*.scenario")):
+        write("scenario_text", path.parent.parent.name + "_" + path.stem, path.read_bytes())
+    for path in sorted(tests.glob("*/scenarios/*.png")):
+        if path.stat().st_size < 10000:
+            write("png_reader", path.parent.parent.name + "_" + path.stem, path.read_bytes())
+
+
 def main():
     if len(sys.argv) != 2:
         sys.exit(__doc__)
@@ -142,6 +153,7 @@ def main():
     records(sys.argv[1])
     texts()
     conversations()
+    scenarios()
 
 
 if __name__ == "__main__":

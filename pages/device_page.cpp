@@ -27,6 +27,7 @@
 #include "pages/lcd_picture.h"
 #include "pages/lcd_recorder.h"
 #include "pages/page_colors.h"
+#include "pages/scenario_player.h"
 #include "pages/tra_button.h"
 #include "runtime/key_queue.h"
 
@@ -87,6 +88,7 @@ CDevicePage::CDevicePage(PageLayout layout, const DeviceProfile& profile, QWidge
   InstallDevicePageAccessibility();
   CreateKeys();
   CreateLcdMenu();
+  AddScenarioMenuEntry();
 }
 
 CDevicePage::~CDevicePage() {
@@ -182,6 +184,7 @@ void CDevicePage::StopRunningTask() {
 void CDevicePage::OnHidden() {
   // The recording ends with what the page showed last.
   recorder_->Stop();
+  if (scenario_player_ != nullptr) scenario_player_->Stop();
   stopping_task.store(true, std::memory_order_release);
   StopPageWork();
   StopRunningTask();

@@ -15,6 +15,7 @@
 #include "runtime/virtual_lcd.h"
 
 class CLcdRecorder;
+class CScenarioPlayer;
 class CTraButton;
 class QMenu;
 
@@ -98,6 +99,11 @@ class CDevicePage : public CSAPrefsSubDlg {
   void OnLeftButtonUp();
   void OnHoldTick();
   void TurnKnob(int knob, int steps);
+  // "Play scenario..." in the LCD's menu: a scenario file played on the
+  // live page, its keys shown as they are pressed (device_page_scenario.cpp).
+  void AddScenarioMenuEntry();
+  void PlayScenario();
+  void ShowKeyDown(std::uint8_t code, bool down);
   const PageKey* FindKey(int control_id) const;
   const PageKey* FindKnobPart(int knob, KnobPart part) const;
   CTraButton* FunctionKeyButton(int number) const;
@@ -119,4 +125,5 @@ class CDevicePage : public CSAPrefsSubDlg {
   int held_control_ = 0;
   bool hold_posted_ = false;  // the press under way has posted its hold code
   int wheel_remainder_ = 0;
+  CScenarioPlayer* scenario_player_ = nullptr;
 };

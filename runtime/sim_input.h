@@ -24,6 +24,7 @@ struct SimInput {
 // Something that happens to an instrument outside its keys (the handle put
 // in its stand, a short on the output), raised from the simulation panel.
 struct SimEvent {
+  const char* name;  // "handle-lifted": how a scenario names it
   const char* english;
   const char* chinese;
   void (*happen)();  // sets the readings it changes and posts the codes it sends

@@ -23,7 +23,7 @@ class SteppingPresenter final : public LcdPresenter {
   // present, and waits for it to park again. False when it did not.
   bool Step(int turns = 1, Timeout timeout = kDefaultTimeout);
   // Stops holding the task back at all (before stopping it, for instance).
-  void Release() noexcept { released_.store(true, std::memory_order_release); }
+  void Release() noexcept;
 
   std::uint64_t frames() const noexcept { return arrivals_.load(std::memory_order_acquire); }
 

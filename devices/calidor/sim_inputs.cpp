@@ -32,19 +32,19 @@ void AskForServiceScreen(std::uint16_t screen) {
 }
 
 const SimEvent kEvents[] = {
-    {"Handle in stand", "手柄放入支架",
+    {"handle-in-stand", "Handle in stand", "手柄放入支架",
      [] {
        SimReadings.calidor.in_stand = 1;
        KeyQueuePush(kEventInStand);
      }},
-    {"Handle lifted", "手柄离开支架",
+    {"handle-lifted", "Handle lifted", "手柄离开支架",
      [] {
        SimReadings.calidor.in_stand = 0;
        KeyQueuePush(kEventLifted);
      }},
-    {"Power-off delay", "延时关机", [] { AskForServiceScreen(3); }},
-    {"Factory adjust", "工厂校准", [] { AskForServiceScreen(4); }},
-    {"Power back", "恢复供电", [] { KeyQueuePush(kEventPowerBack); }},
+    {"power-off-delay", "Power-off delay", "延时关机", [] { AskForServiceScreen(3); }},
+    {"factory-adjust", "Factory adjust", "工厂校准", [] { AskForServiceScreen(4); }},
+    {"power-back", "Power back", "恢复供电", [] { KeyQueuePush(kEventPowerBack); }},
 };
 
 }  // namespace

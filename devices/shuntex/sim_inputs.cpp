@@ -13,8 +13,8 @@ const SimInput kInputs[] = {
 // The alarm stays up until it is cleared: the screen raises its message on
 // every 200 ms tick while it is set.
 const SimEvent kEvents[] = {
-    {"Short alarm", "短路报警", [] { SimReadings.shuntex.short_alarm = 1; }},
-    {"Short cleared", "短路解除", [] { SimReadings.shuntex.short_alarm = 0; }},
+    {"short-alarm", "Short alarm", "短路报警", [] { SimReadings.shuntex.short_alarm = 1; }},
+    {"short-cleared", "Short cleared", "短路解除", [] { SimReadings.shuntex.short_alarm = 0; }},
 };
 }  // namespace
 

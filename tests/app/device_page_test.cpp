@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QWheelEvent>
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -397,9 +398,12 @@ TEST_F(PageTest, EveryInstrumentLcdOffersItsPicture) {
         Factory<CDialogCorvane>(), PlainPage(solvane::kInstrument), Factory<CDialogCalidor>()}) {
     Show(make);
     const QList<QAction*> actions = page_->lcd_menu()->actions();
-    ASSERT_GE(actions.size(), 2) << page_->template_number();
+    ASSERT_GE(actions.size(), 3) << page_->template_number();
     EXPECT_EQ(actions[0]->text(), "Save LCD picture...");
     EXPECT_EQ(actions[1]->text(), "Copy LCD picture");
+    EXPECT_EQ(actions[2]->text(), "Record LCD...");
+    EXPECT_TRUE(
+        std::any_of(actions.begin(), actions.end(), [](QAction* a) { return a->text() == "Play scenario..."; }));
   }
 }
 
@@ -500,20 +504,20 @@ TEST_F(PageTest, CalidorStationEventsSetTheStationAndPostItsCodes) {
   };
   const auto events = calidor::kInstrument.events();
   ASSERT_EQ(events.size(), std::size(cases));
-  // The LCD's menu: the picture and recording entries, a separator, the
-  // station's.
+  // The LCD's menu: the page's own entries, a separator, the station's.
   Show(Factory<CDialogCalidor>(), 480, 320);
   const QList<QAction*> actions = page_->lcd_menu()->actions();
-  constexpr int kOwn = 5;
-  ASSERT_EQ(actions.size(), kOwn + static_cast<int>(events.size()));
-  EXPECT_TRUE(actions[kOwn - 1]->isSeparator());
+  const auto separator = std::find_if(actions.begin(), actions.end(), [](QAction* a) { return a->isSeparator(); });
+  ASSERT_NE(separator, actions.end());
+  const int first = static_cast<int>(separator - actions.begin()) + 1;
+  ASSERT_EQ(actions.size(), first + static_cast<int>(events.size()));
   for (std::size_t i = 0; i < events.size(); ++i) {
     const Case& c = cases[i];
     SimReadings.calidor.in_stand = 0;
     SimReadings.calidor.service_screen = 0;
     EXPECT_STREQ(events[i].english, c.english);
     EXPECT_STRNE(events[i].chinese, "");
-    QAction* entry = actions[kOwn + static_cast<int>(i)];
+    QAction* entry = actions[first + static_cast<int>(i)];
     EXPECT_EQ(entry->text(), c.english);
     entry->trigger();
     EXPECT_EQ(DrainQueue(), c.codes) << c.english;

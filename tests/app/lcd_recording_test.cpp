@@ -269,15 +269,18 @@ TEST_F(LcdRecordingTest, RecordsEveryShownFrameWithItsTime) {
 TEST_F(LcdRecordingTest, TwoSecondsOfTheBenchMonitorPlayAsShown) {
   SimTicker ticker;
   ASSERT_NO_FATAL_FAILURE(Show(MakeInstrumentPage(corvane::kInstrument, CorvaneProfile(), nullptr)));
-  EXPECT_EQ(OfferedEntries(), (std::vector<QString>{"Save LCD picture...", "Copy LCD picture", "Record LCD..."}));
+  EXPECT_EQ(OfferedEntries(),
+            (std::vector<QString>{"Save LCD picture...", "Copy LCD picture", "Record LCD...", "Play scenario..."}));
   const QString path = QDir(folder_.path().c_str()).filePath("monitor.png");
   ASSERT_NO_FATAL_FAILURE(RecordFromMenu(path, 2));
-  EXPECT_EQ(OfferedEntries(), (std::vector<QString>{"Save LCD picture...", "Copy LCD picture", "Stop recording"}));
+  EXPECT_EQ(OfferedEntries(),
+            (std::vector<QString>{"Save LCD picture...", "Copy LCD picture", "Stop recording", "Play scenario..."}));
   EXPECT_TRUE(QTest::qWaitFor([this] { return clock_log_.back() - clock_log_.front() >= 2000; }, 5000));
   const QImage last_shown = page_->LcdPicture();
   MenuEntry("Stop recording")->trigger();
   ticker.Stop();
-  EXPECT_EQ(OfferedEntries(), (std::vector<QString>{"Save LCD picture...", "Copy LCD picture", "Record LCD..."}));
+  EXPECT_EQ(OfferedEntries(),
+            (std::vector<QString>{"Save LCD picture...", "Copy LCD picture", "Record LCD...", "Play scenario..."}));
 
   const ApngPlayback playback = ReadRecording(path);
   ASSERT_EQ(playback.error, "");

@@ -14,9 +14,9 @@
 #include "platform/beeper.h"
 #include "qt_app.h"
 #include "runtime/device_status.h"
+#include "runtime/records_reset.h"
 #include "runtime/rgb565.h"
 #include "support/recording_host.h"
-#include "support/records_reset.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "devices/calidor/calidor_profile.h"
 #include "runtime/key_codes.h"
-#include "support/records_reset.h"
+#include "runtime/records_reset.h"
 #include "support/reference_picture.h"
 #include "support/temp_dir.h"
 #include "tools/render/device_render.h"

@@ -4,7 +4,7 @@
 #include "calidor_task_fixture.h"
 #include "devices/calidor/factory_adjust.h"
 #include "runtime/key_codes.h"
-#include "support/records_reset.h"
+#include "runtime/records_reset.h"
 #include "tools/render/device_render.h"
 
 namespace {

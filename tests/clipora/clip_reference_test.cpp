@@ -8,8 +8,9 @@
 
 #include "devices/clipora/clipora_profile.h"
 #include "platform/doubles/scripted_random.h"
+#include "runtime/device_status.h"
 #include "runtime/key_codes.h"
-#include "support/records_reset.h"
+#include "runtime/records_reset.h"
 #include "support/reference_picture.h"
 #include "support/temp_dir.h"
 #include "tools/render/device_render.h"

@@ -13,7 +13,7 @@
 #include "gui_assets/numbers_images.h"
 #include "runtime/device_init.h"
 #include "runtime/key_codes.h"
-#include "support/records_reset.h"
+#include "runtime/records_reset.h"
 #include "support/reference_picture.h"
 #include "support/task_fixture.h"
 #include "tools/render/device_render.h"

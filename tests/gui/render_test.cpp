@@ -93,6 +93,11 @@ TEST(RenderOptions, CommandLines) {
       {{"r", "shuntex", "--hold", "sense_milliamps", "--out", "s.png"}, false},
       {{"r", "shuntex", "--hold", "=5", "--out", "s.png"}, false},
       {{"r", "shuntex", "--hold", "all=", "--out", "s.png"}, false},
+      {{"r", "--scenario", "s.scenario"}, true},
+      {{"r", "--scenario", "s.scenario", "--out-dir", "pictures"}, true},
+      {{"r", "--scenario"}, false},
+      {{"r", "--scenario", "s.scenario", "--out-dir"}, false},
+      {{"r", "--scenario", "s.scenario", "--zoom", "2"}, false},
   };
   for (const Case& c : cases) {
     std::string error;
@@ -123,6 +128,12 @@ TEST(RenderOptions, CommandLines) {
   EXPECT_EQ(other->clock_seconds, 3723);
   EXPECT_TRUE(other->sheet);
   EXPECT_TRUE(other->clock_runs) << "the command's clock runs with the turns";
+
+  const char* scenario[] = {"r", "--scenario", "s.scenario", "--out-dir", "pictures"};
+  const auto run = ParseRenderOptions(5, scenario, error);
+  ASSERT_TRUE(run) << error;
+  EXPECT_EQ(run->scenario, "s.scenario");
+  EXPECT_EQ(run->out_dir, "pictures");
 }
 
 // Pixels of the picture that show the given RGB565 colour.

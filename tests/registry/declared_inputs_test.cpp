@@ -5,9 +5,9 @@
 
 #include "devices/registry.h"
 #include "platform/doubles/scripted_random.h"
+#include "runtime/records_reset.h"
 #include "runtime/sim_holds.h"
 #include "runtime/sim_readings.h"
-#include "support/records_reset.h"
 #include "tools/render/device_render.h"
 
 namespace {
@@ -36,6 +36,12 @@ RgbImage Render(const Instrument& instrument, int screen) {
   return picture;
 }
 
+// A name a scenario line can give as one word.
+bool OneWord(const char* name) {
+  const std::string text = name;
+  return !text.empty() && text.find_first_of(" \t#") == std::string::npos;
+}
+
 class DeclaredInputsTest : public ::testing::TestWithParam<const Instrument*> {
  protected:
   void TearDown() override { SimReleaseAll(); }
@@ -50,6 +56,7 @@ TEST_P(DeclaredInputsTest, EachReadingIsAFieldOfTheReadingsWithASensibleRange) {
   for (const SimInput& input : instrument.inputs()) {
     SCOPED_TRACE(input.name);
     EXPECT_TRUE(names.insert(input.name).second) << "named twice";
+    EXPECT_TRUE(OneWord(input.name));
     EXPECT_TRUE(fields.insert(input.field.address()).second) << "a field declared twice";
     const auto* at = static_cast<const char*>(input.field.address());
     EXPECT_TRUE(at >= first && at < first + sizeof SimReadings) << "not a reading";
@@ -64,7 +71,11 @@ TEST_P(DeclaredInputsTest, EachReadingIsAFieldOfTheReadingsWithASensibleRange) {
       EXPECT_EQ(input.field.Load(), end);
     }
   }
+  std::set<std::string> event_names;
   for (const SimEvent& event : instrument.events()) {
+    SCOPED_TRACE(event.english);
+    EXPECT_TRUE(event_names.insert(event.name).second) << "named twice";
+    EXPECT_TRUE(OneWord(event.name));
     EXPECT_STRNE(event.english, "");
     EXPECT_STRNE(event.chinese, "");
     EXPECT_NE(event.happen, nullptr);

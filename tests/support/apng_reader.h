@@ -7,11 +7,11 @@
 #include <zlib.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "tools/render/png_reader.h"
 #include "tools/render/png_writer.h"
 
 struct ApngShownFrame {
@@ -29,44 +29,6 @@ namespace apng_reader_detail {
 
 inline std::uint32_t U32(const std::uint8_t* p) {
   return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) | p[3];
-}
-
-inline int Paeth(int a, int b, int c) {
-  const int p = a + b - c;
-  const int pa = std::abs(p - a), pb = std::abs(p - b), pc = std::abs(p - c);
-  if (pa <= pb && pa <= pc) return a;
-  return pb <= pc ? b : c;
-}
-
-// Unfilters `height` rows of `width` RGB pixels into `into` at (x, y).
-inline bool PaintRows(const std::vector<std::uint8_t>& zdata, int x, int y, int width, int height, RgbImage& into) {
-  const std::size_t span = static_cast<std::size_t>(width) * 3;
-  std::vector<std::uint8_t> raw((span + 1) * height);
-  uLongf size = raw.size();
-  if (uncompress(raw.data(), &size, zdata.data(), zdata.size()) != Z_OK || size != raw.size()) return false;
-  std::vector<std::uint8_t> prev(span, 0), row(span);
-  for (int r = 0; r < height; ++r) {
-    const std::uint8_t filter = raw[r * (span + 1)];
-    const std::uint8_t* in = &raw[r * (span + 1) + 1];
-    for (std::size_t i = 0; i < span; ++i) {
-      const int a = i >= 3 ? row[i - 3] : 0, b = prev[i], c = i >= 3 ? prev[i - 3] : 0;
-      int predicted = 0;
-      switch (filter) {
-        case 0: predicted = 0; break;
-        case 1: predicted = a; break;
-        case 2: predicted = b; break;
-        case 3: predicted = (a + b) / 2; break;
-        case 4: predicted = Paeth(a, b, c); break;
-        default: return false;
-      }
-      row[i] = static_cast<std::uint8_t>(in[i] + predicted);
-    }
-    for (int px = 0; px < width; ++px) {
-      into.Set(x + px, y + r, (std::uint32_t{row[px * 3]} << 16) | (row[px * 3 + 1] << 8) | row[px * 3 + 2]);
-    }
-    prev = row;
-  }
-  return true;
 }
 
 }  // namespace apng_reader_detail
@@ -91,7 +53,7 @@ inline ApngPlayback ReadApng(const std::vector<std::uint8_t>& file) {
   auto show = [&]() -> bool {
     if (!pending) return true;
     if (pending->x + pending->width > canvas.width || pending->y + pending->height > canvas.height) return false;
-    if (!PaintRows(pending->data, pending->x, pending->y, pending->width, pending->height, canvas)) return false;
+    if (!PaintPngRows(pending->data, pending->x, pending->y, pending->width, pending->height, canvas)) return false;
     playback.frames.push_back({canvas, pending->delay_ms});
     pending.reset();
     return true;

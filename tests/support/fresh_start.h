@@ -6,7 +6,7 @@
 
 #include "devices/common/instrument.h"
 #include "platform/doubles/scripted_random.h"
-#include "support/records_reset.h"
+#include "runtime/records_reset.h"
 #include "tools/render/device_render.h"
 
 // Renders every request, all of them in turn, and then all of them again,

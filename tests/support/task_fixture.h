@@ -13,12 +13,12 @@
 #include "runtime/host_ui.h"
 #include "runtime/key_queue.h"
 #include "runtime/lcd_target.h"
+#include "runtime/records_reset.h"
 #include "runtime/sim_readings.h"
 #include "runtime/stepping_presenter.h"
 #include "runtime/virtual_lcd.h"
 #include "support/beep_log.h"
 #include "support/recording_host.h"
-#include "support/records_reset.h"
 #include "support/temp_dir.h"
 
 // Runs an instrument's real task one screen-loop turn at a time: keys go in

@@ -10,7 +10,7 @@
 #include "platform/doubles/scripted_random.h"
 #include "runtime/device_init.h"
 #include "runtime/key_codes.h"
-#include "support/records_reset.h"
+#include "runtime/records_reset.h"
 #include "support/reference_picture.h"
 #include "support/temp_dir.h"
 #include "tools/render/device_render.h"

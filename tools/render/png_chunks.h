@@ -13,4 +13,5 @@ void PutPngChunk(std::vector<std::uint8_t>& out, const char type[5], const std::
 // The signature and the header of a truecolour picture of that size.
 void PutPngStart(std::vector<std::uint8_t>& out, int width, int height);
 // The zlib stream of the rectangle's rows, each with filter "up".
-std::vector<std::uint8_t> DeflateRows(const RgbImage& image, int x, int y, int width, int height);
+std::vector<std::uint8_t> DeflateRows(const RgbImage& image, int x, int y, int width, int height,
+                                      PngCompression compression = PngCompression::kSmall);

@@ -2,6 +2,7 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "tools/render/png_chunks.h"
@@ -32,31 +33,50 @@ void PutPngStart(std::vector<std::uint8_t>& out, int width, int height) {
   PutPngChunk(out, "IHDR", header);
 }
 
-std::vector<std::uint8_t> DeflateRows(const RgbImage& image, int x, int y, int width, int height) {
-  // Filter "up" on every row: screens are mostly flat areas.
+// Row by row through one small buffer: a whole filtered copy of the picture
+// and a zeroed worst-case output would be fresh memory on every call, and
+// touching it costs more than compressing a screen.
+std::vector<std::uint8_t> DeflateRows(const RgbImage& image, int x, int y, int width, int height,
+                                      PngCompression compression) {
   const std::size_t stride = static_cast<std::size_t>(image.width) * 3;
   const std::size_t span = static_cast<std::size_t>(width) * 3;
-  std::vector<std::uint8_t> raw;
-  raw.reserve((span + 1) * static_cast<std::size_t>(height));
-  for (int row = y; row < y + height; ++row) {
-    raw.push_back(2);
-    const std::uint8_t* here = &image.rgb[row * stride + static_cast<std::size_t>(x) * 3];
-    const std::uint8_t* above = row > y ? here - stride : nullptr;
-    for (std::size_t i = 0; i < span; ++i) {
-      raw.push_back(static_cast<std::uint8_t>(here[i] - (above != nullptr ? above[i] : 0)));
+  z_stream stream{};
+  deflateInit(&stream, compression == PngCompression::kFast ? Z_BEST_SPEED : 6);
+  std::vector<std::uint8_t> packed;
+  std::vector<std::uint8_t> row(span + 1);
+  std::uint8_t chunk[16384];
+  auto pump = [&](int flush) {
+    do {
+      stream.next_out = chunk;
+      stream.avail_out = sizeof chunk;
+      deflate(&stream, flush);
+      packed.insert(packed.end(), chunk, chunk + (sizeof chunk - stream.avail_out));
+    } while (stream.avail_out == 0);
+  };
+  for (int r = y; r < y + height; ++r) {
+    // Filter "up" on every row: screens are mostly flat areas.
+    const std::size_t at = r * stride + static_cast<std::size_t>(x) * 3;
+    const std::uint8_t* here = &image.rgb[at];
+    row[0] = 2;
+    if (r == y) {
+      std::copy(here, here + span, row.begin() + 1);
+    } else {
+      const std::uint8_t* above = &image.rgb[at - stride];
+      for (std::size_t i = 0; i < span; ++i) row[i + 1] = static_cast<std::uint8_t>(here[i] - above[i]);
     }
+    stream.next_in = row.data();
+    stream.avail_in = static_cast<uInt>(row.size());
+    pump(Z_NO_FLUSH);
   }
-  uLongf packed_size = compressBound(static_cast<uLong>(raw.size()));
-  std::vector<std::uint8_t> packed(packed_size);
-  compress2(packed.data(), &packed_size, raw.data(), static_cast<uLong>(raw.size()), 6);
-  packed.resize(packed_size);
+  pump(Z_FINISH);
+  deflateEnd(&stream);
   return packed;
 }
 
-std::vector<std::uint8_t> EncodePng(const RgbImage& image) {
+std::vector<std::uint8_t> EncodePng(const RgbImage& image, PngCompression compression) {
   std::vector<std::uint8_t> out;
   PutPngStart(out, image.width, image.height);
-  PutPngChunk(out, "IDAT", DeflateRows(image, 0, 0, image.width, image.height));
+  PutPngChunk(out, "IDAT", DeflateRows(image, 0, 0, image.width, image.height, compression));
   PutPngChunk(out, "IEND", {});
   return out;
 }

@@ -20,8 +20,13 @@ struct RgbImage {
   }
 };
 
+// How hard zlib works: small files to keep, or fast ones for pictures that
+// are looked at once (a scenario's snaps, some sixty a simulated minute),
+// about a third of the time for a third more bytes.
+enum class PngCompression { kSmall, kFast };
+
 // The PNG file bytes of the picture: truecolour, 8 bits, zlib-compressed.
-std::vector<std::uint8_t> EncodePng(const RgbImage& image);
+std::vector<std::uint8_t> EncodePng(const RgbImage& image, PngCompression compression = PngCompression::kSmall);
 
 // False when the file cannot be written.
 bool WriteFileBytes(const std::string& path, const std::vector<std::uint8_t>& bytes);

@@ -4,20 +4,24 @@
 //   korvantis-render DEVICE [--screen N] [--keys CODE,CODE,...] [--turns N] [--zoom Z]
 //                           [--language en|zh] [--clock HH:MM:SS] [--hold NAME=VALUE]... --out FILE.png
 //   korvantis-render DEVICE --sheet [--turns N] [--clock HH:MM:SS] [--hold NAME=VALUE]... --out FILE.png
+//   korvantis-render --scenario FILE [--out-dir DIR]
 //
 // DEVICE is one of the instruments (voltaro, calidor, clipora, corvane,
 // shuntex, solvane). Its task runs with a clock that starts at --clock
 // (12:34:56 unless given) and advances with the turns; each turn advances
 // the simulation by 100 ms and pushes the next key code, if any; the LCD is
-// written after the last turn (at least one turn per key).
+// written after the last turn (at least one turn per key). A scenario file
+// scripts keys, readings and time, with pictures and checks (tools/scenario).
 #include <cstdio>
 #include <cstring>
+#include <iostream>
 #include <string>
 
 #include "tools/render/device_render.h"
 #include "tools/render/gallery.h"
 #include "tools/render/render_options.h"
 #include "tools/render/sheet.h"
+#include "tools/scenario/scenario_runner.h"
 
 namespace {
 
@@ -26,6 +30,7 @@ constexpr char kHelp[] =
     "       korvantis-render DEVICE [--screen N] [--keys CODE,CODE,...] [--turns N] [--zoom Z]\n"
     "                               [--language en|zh] [--clock HH:MM:SS] [--hold NAME=VALUE]... --out FILE.png\n"
     "       korvantis-render DEVICE --sheet [--turns N] [--clock HH:MM:SS] [--hold NAME=VALUE]... --out FILE.png\n"
+    "       korvantis-render --scenario FILE [--out-dir DIR]\n"
     "\n"
     "Writes a PNG picture of an instrument's screen, as its screen software draws it\n"
     "on simulated readings, without a display.\n"
@@ -45,11 +50,33 @@ constexpr char kHelp[] =
     "  --sheet              one contact sheet of every screen and the settings menu,\n"
     "                       English above Chinese, each picture labelled\n"
     "  --out FILE.png       where the picture goes\n"
+    "  --scenario FILE      runs a scenario: one step a line, # starts a comment\n"
+    "  --out-dir DIR        where a scenario's pictures go (default: beside FILE)\n"
     "  -h, --help           shows this help\n"
     "  -v, --version        shows the version\n"
     "\n"
-    "Exit status: 0 success, 1 the picture could not be made or written,\n"
-    "2 a wrong command line.\n";
+    "Scenario steps (time passes only in wait and hold, and after the last step\n"
+    "until every record has its length):\n"
+    "  device NAME          first: the instrument\n"
+    "  language en|zh       its language after the start values     (before the\n"
+    "  clock HH:MM:SS       the clock at the start (12:34:56)        first step\n"
+    "  screen N             its screen_index after the start values  below)\n"
+    "  set READING VALUE    holds a reading (main_out.millivolts ...) from the next tick\n"
+    "  release READING      gives it back to the simulation\n"
+    "  event NAME           an instrument event (handle-lifted ...)\n"
+    "  press KEY            a click: FUN1 ... KNOB2_LONG (a name without KEY_) or a code\n"
+    "  hold KEY MS          the key held down: its hold code every 500 ms, then the click\n"
+    "  wait MS              simulated time passes, in 20 ms ticks (a multiple of 20)\n"
+    "  snap FILE.png        the LCD now\n"
+    "  record FILE.png MS   an animated PNG of the next MS milliseconds\n"
+    "  expect pixel X Y #RRGGBB   the LCD pixel, as a snap shows it\n"
+    "  expect matches FILE.png    the whole LCD equals this picture (read beside the\n"
+    "                       scenario); on a difference FILE_actual.png and\n"
+    "                       FILE_diff.png are written to DIR\n"
+    "\n"
+    "Exit status: 0 success (for a scenario: every expect held), 1 the picture\n"
+    "could not be made or written (an expect failed), 2 a wrong command line\n"
+    "(a scenario that does not parse).\n";
 
 }  // namespace
 
@@ -68,6 +95,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "korvantis-render: %s\n%s", error.c_str(), kRenderUsage);
     return 2;
   }
+  if (!options->scenario.empty()) return RunScenarioFile(options->scenario, options->out_dir, std::cerr);
   RgbImage picture;
   if (options->device == "gallery") {
     picture = RenderGallery();

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <string_view>
 
+#include "tools/render/time_of_day.h"
+
 namespace {
 
 std::optional<int> Number(std::string_view text, int low, int high) {
@@ -31,14 +33,21 @@ bool ParseHold(std::string_view text, std::vector<ReadingHold>& holds) {
   return true;
 }
 
-// "HH:MM:SS" as seconds of the day.
-std::optional<int> TimeOfDaySeconds(std::string_view text) {
-  if (text.size() != 8 || text[2] != ':' || text[5] != ':') return std::nullopt;
-  const auto hour = Number(text.substr(0, 2), 0, 23);
-  const auto minute = Number(text.substr(3, 2), 0, 59);
-  const auto second = Number(text.substr(6, 2), 0, 59);
-  if (!hour || !minute || !second) return std::nullopt;
-  return *hour * 3600 + *minute * 60 + *second;
+// --scenario FILE [--out-dir DIR], and nothing else.
+std::optional<RenderOptions> ScenarioOptions(int argc, const char* const* argv, std::string& error) {
+  RenderOptions options;
+  if (argc < 3) {
+    error = "--scenario needs a file";
+    return std::nullopt;
+  }
+  options.scenario = argv[2];
+  if (argc == 5 && std::string_view(argv[3]) == "--out-dir") {
+    options.out_dir = argv[4];
+  } else if (argc != 3) {
+    error = "--scenario FILE takes only --out-dir DIR";
+    return std::nullopt;
+  }
+  return options;
 }
 
 }  // namespace
@@ -50,6 +59,7 @@ std::optional<RenderOptions> ParseRenderOptions(int argc, const char* const* arg
     error = "which device, or gallery?";
     return std::nullopt;
   }
+  if (std::string_view(argv[1]) == "--scenario") return ScenarioOptions(argc, argv, error);
   options.device = argv[1];
   for (int i = 2; i < argc; ++i) {
     const std::string_view flag = argv[i];
