@@ -44,7 +44,7 @@ struct Walker {
   void FlatRising(Point p, int end_x, float k) const {
     float e = 0.0f;
     for (; p.x < end_x; ++p.x) {
-      LcdSetWindow(U(p.x), U(p.y), 1, Across());
+      LcdSetWindow(U16(p.x), U16(p.y), 1, Across());
       Emit(step, 1.0f - e, e, color);
       e += k;
       if (e >= 1.0f) e -= 1.0f, ++p.y;
@@ -54,7 +54,7 @@ struct Walker {
   void FlatFalling(Point p, int end_x, float k) const {
     float e = 0.0f;
     for (; p.x < end_x; ++p.x) {
-      LcdSetWindow(U(p.x), U(p.y - 1), 1, Across());
+      LcdSetWindow(U16(p.x), U16(p.y - 1), 1, Across());
       Emit(step, -e, 1.0f + e, color);
       e += k;
       if (e <= -1.0f) e += 1.0f, --p.y;
@@ -64,7 +64,7 @@ struct Walker {
   void SteepRising(Point p, int end_y, float drift) const {
     float e = 0.0f;
     for (; p.y < end_y; ++p.y) {
-      LcdSetWindow(U(p.x), U(p.y), Across(), 1);
+      LcdSetWindow(U16(p.x), U16(p.y), Across(), 1);
       Emit(step, 1.0f - e, e, color);
       e += drift;
       if (e >= 1.0f) e -= 1.0f, ++p.x;
@@ -74,7 +74,7 @@ struct Walker {
   void SteepFalling(Point p, int end_y, float drift) const {
     float e = 0.0f;
     for (; p.y > end_y; --p.y) {
-      LcdSetWindow(U(p.x), U(p.y), Across(), 1);
+      LcdSetWindow(U16(p.x), U16(p.y), Across(), 1);
       Emit(step, 1.0f - e, e, color);
       e += drift;
       if (e >= 1.0f) e -= 1.0f, ++p.x;
@@ -88,7 +88,7 @@ struct Walker {
 // the walk runs to is left out.
 void Walk(Point a, Point b, int dx, int dy, std::uint16_t color, Step step) {
   if (a.y == b.y || a.x == b.x) {
-    GuiDrawLine(U(a.x), U(a.y), U(b.x), U(b.y), color);
+    GuiDrawLine(U16(a.x), U16(a.y), U16(b.x), U16(b.y), color);
     return;
   }
   const Walker walker{color, step};

@@ -31,7 +31,7 @@ void TopColumns(int cx, int cy, int r, int degFrom, int degTo, std::uint16_t col
   const int height = kind == 1 ? 2 : (kind == 2 ? 3 : 6);
   for (int i = first; i <= last; ++i) {
     const Crossing c = CrossAt(r, i);
-    LcdSetWindow(U(cx + i), U(cy - c.whole - 1), 1, U(height));
+    LcdSetWindow(U16(cx + i), U16(cy - c.whole - 1), 1, U16(height));
     const int in = c.frac;
     const int out = 255 - c.frac;
     if (kind == 1) {
@@ -55,11 +55,11 @@ void SideRows(int cx, int cy, int r, int degFrom, int degTo, std::uint16_t color
     const int in = c.frac;
     const int out = 255 - c.frac;
     if (right) {
-      LcdSetWindow(U(cx + c.whole - 3), U(cy - j), 6, 1);
+      LcdSetWindow(U16(cx + c.whole - 3), U16(cy - j), 6, 1);
       Soft(out / 4, color), Soft(out / 2, color), LcdWritePixel(color), LcdWritePixel(color);
       Soft(in / 2, color), Soft(in / 4, color);
     } else {
-      LcdSetWindow(U(cx - c.whole - 1), U(cy - j), 6, 1);
+      LcdSetWindow(U16(cx - c.whole - 1), U16(cy - j), 6, 1);
       Soft(in / 4, color), Soft(in / 2, color), LcdWritePixel(color), LcdWritePixel(color);
       Soft(out / 2, color), Soft(out / 4, color);
     }

@@ -36,14 +36,15 @@ struct BigFont {
 };
 
 void FillPaper(int x, int y, const Paper& paper) {
-  if (paper.width > 0) LcdFillRect(U(x), U(y + paper.dy), U(paper.width), U(paper.height), GuiDrawState.BackColor);
+  if (paper.width > 0)
+    LcdFillRect(U16(x), U16(y + paper.dy), U16(paper.width), U16(paper.height), GuiDrawState.BackColor);
 }
 
 void DrawGlyphRecord(int x, int y, const std::uint8_t* record, std::uint16_t color) {
   const UnpackedImage glyph(record, 1);
   if (!glyph.ok()) return;
   const std::uint16_t back = GuiDrawState.BackColor;
-  LcdSetWindow(U(x), U(y), U(glyph.width()), U(glyph.height()));
+  LcdSetWindow(U16(x), U16(y), U16(glyph.width()), U16(glyph.height()));
   for (int r = 0; r < glyph.height(); ++r)
     for (int c = 0; c < glyph.width(); ++c) {
       const int v = glyph.At(c, r);

@@ -8,12 +8,12 @@ void GuiFillCircle(std::uint16_t cx, std::uint16_t cy, std::uint16_t r, std::uin
   // First walk: runs of 2n pixels, each one short of the right-hand edge.
   for (int i = 0, n = r, e = 3 - 2 * r; i <= n; ++i) {
     if (n > 0) {
-      LcdHLine(U(cx - n), U(cy + i), U(2 * n), color);
-      LcdHLine(U(cx - n), U(cy - i), U(2 * n), color);
+      LcdHLine(U16(cx - n), U16(cy + i), U16(2 * n), color);
+      LcdHLine(U16(cx - n), U16(cy - i), U16(2 * n), color);
     }
     if (i > 0) {
-      LcdHLine(U(cx - i), U(cy - n), U(2 * i), color);
-      LcdHLine(U(cx - i), U(cy + n), U(2 * i), color);
+      LcdHLine(U16(cx - i), U16(cy - n), U16(2 * i), color);
+      LcdHLine(U16(cx - i), U16(cy + n), U16(2 * i), color);
     }
     if (e < 0) {
       e += 4 * i + 6;
@@ -26,7 +26,7 @@ void GuiFillCircle(std::uint16_t cx, std::uint16_t cy, std::uint16_t r, std::uin
   for (int i = 0, n = r, e = 3 - 2 * r; i <= n; ++i) {
     const int points[8][2] = {{cx + i, cy + n}, {cx - i, cy + n}, {cx + i, cy - n}, {cx - i, cy - n},
                               {cx + n, cy + i}, {cx - n, cy + i}, {cx + n, cy - i}, {cx - n, cy - i}};
-    for (const auto& p : points) LcdDrawPoint(U(p[0]), U(p[1]), color);
+    for (const auto& p : points) LcdDrawPoint(U16(p[0]), U16(p[1]), color);
     if (e < 0) {
       e += 4 * i + 6;
     } else {
@@ -40,7 +40,7 @@ void GuiDrawCircleQuadrant(std::uint16_t cx, std::uint16_t cy, std::uint16_t r, 
                            std::uint8_t kind) {
   if (kind < 1 || kind > 3) return;
   for (int i = 0, n = r, e = 3 - 2 * r; i <= n;) {
-    auto plot = [&](int px, int py) { LcdDrawPoint(U(px), U(py), color); };
+    auto plot = [&](int px, int py) { LcdDrawPoint(U16(px), U16(py), color); };
     if (kind == 1) {
       plot(cx - n, cy - i), plot(cx + n, cy - i), plot(cx - i, cy + n), plot(cx - i, cy - n);
       plot(cx + n, cy + i), plot(cx + i, cy - n), plot(cx + i, cy + n), plot(cx - n, cy + i);

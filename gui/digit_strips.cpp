@@ -65,7 +65,7 @@ constexpr int kStripPaperBelow = 24;
 void DrawColumns(const UnpackedImage& strip, int x, int y, int offset, int width, std::uint16_t color,
                  bool back_paper) {
   const std::uint16_t back = GuiDrawState.BackColor;
-  LcdSetWindow(U(x), U(y), U(width), U(strip.height()));
+  LcdSetWindow(U16(x), U16(y), U16(width), U16(strip.height()));
   for (int r = 0; r < strip.height(); ++r) {
     for (int c = 0; c < width; ++c) {
       const int v = strip.At(offset + c, r);
@@ -76,7 +76,7 @@ void DrawColumns(const UnpackedImage& strip, int x, int y, int offset, int width
 
 void FillBlank(int x, int y, int width, int height, bool back_paper) {
   const std::uint16_t paper = back_paper ? GuiDrawState.BackColor.load() : std::uint16_t{0x0000};
-  LcdFillRect(U(x), U(y), U(width), U(height), paper);
+  LcdFillRect(U16(x), U16(y), U16(width), U16(height), paper);
 }
 
 // The strip is read by its own width; one narrower than the layout would

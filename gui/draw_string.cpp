@@ -32,7 +32,7 @@ struct Cell {
 };
 
 void DrawOpaque(const Cell& cell, int x, int y, std::uint16_t fore, std::uint16_t back) {
-  LcdSetWindow(U(x), U(y), U(cell.width), U(cell.height));
+  LcdSetWindow(U16(x), U16(y), U16(cell.width), U16(cell.height));
   for (int r = 0; r < cell.height; ++r)
     for (int c = 0; c < cell.width; ++c) LcdWritePixel(cell.Ink(c, r) ? fore : back);
 }
@@ -40,7 +40,7 @@ void DrawOpaque(const Cell& cell, int x, int y, std::uint16_t fore, std::uint16_
 void DrawInk(const Cell& cell, int x, int y, std::uint16_t fore) {
   for (int r = 0; r < cell.height; ++r)
     for (int c = 0; c < cell.width; ++c)
-      if (cell.Ink(c, r)) LcdDrawPoint(U(x + c), U(y + r), fore);
+      if (cell.Ink(c, r)) LcdDrawPoint(U16(x + c), U16(y + r), fore);
 }
 
 Cell FontCell(const AsciiFont& font, const std::uint8_t* glyph) {
@@ -49,8 +49,8 @@ Cell FontCell(const AsciiFont& font, const std::uint8_t* glyph) {
 
 // The decimal point of the large fonts: paper above, the 8 x 8 dot at dot_y.
 void DrawLargeDot(int x, int y, int paper_height, int dot_y) {
-  LcdFillRect(U(x), U(y), 8, U(paper_height), GuiDrawState.BackColor);
-  GuiDrawBitmap(U(x), U(y + dot_y), kGuiDecimalDot, 0, 0);
+  LcdFillRect(U16(x), U16(y), 8, U16(paper_height), GuiDrawState.BackColor);
+  GuiDrawBitmap(U16(x), U16(y + dot_y), kGuiDecimalDot, 0, 0);
 }
 
 // Draws one ASCII byte opaquely and says how far the pen moves; -1 ends the string.
@@ -64,7 +64,7 @@ int DrawAsciiOpaque(std::uint8_t c, int x, int y, int font_id) {
   }
   if (font_id == 8) {
     if (c == ' ') {
-      LcdFillRect(U(x), U(y), 24, 28, back);
+      LcdFillRect(U16(x), U16(y), 24, 28, back);
       return 24;
     }
     if (c == '.') {
@@ -105,7 +105,7 @@ void GuiDrawString(std::uint16_t x, std::uint16_t y, const char* text) {
       if (const std::uint8_t* glyph = GuiFindHanzi(c, trail, static_cast<std::uint16_t>(hanzi_size))) {
         DrawOpaque({glyph, size, size, true}, pen_x, pen_y, GuiDrawState.ForeColor, GuiDrawState.BackColor);
       } else {
-        LcdFillRect(U(pen_x), U(pen_y), U(size), U(size), GuiDrawState.BackColor);
+        LcdFillRect(U16(pen_x), U16(pen_y), U16(size), U16(size), GuiDrawState.BackColor);
       }
       pen_x += size;
     }

@@ -5,6 +5,7 @@
 #include "devices/calidor/field_text.h"
 #include "devices/calidor/images.h"
 #include "devices/common/text_style.h"
+#include "gui/coord.h"
 #include "gui/draw_state.h"
 #include "gui/fonts.h"
 #include "gui/images.h"
@@ -19,8 +20,6 @@
 namespace calidor {
 
 namespace {
-
-std::uint16_t U16(int v) { return static_cast<std::uint16_t>(v); }
 
 // A reading with the state that stands in for it, as one cache key.
 std::uint32_t ReadingKey(std::int16_t value, bool replaced) {

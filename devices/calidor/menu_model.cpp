@@ -1,6 +1,7 @@
 #include "devices/calidor/menu_model.h"
 
 #include "devices/common/value_steps.h"
+#include "gui/coord.h"
 #include "runtime/device_status.h"
 
 namespace calidor {
@@ -11,8 +12,6 @@ constexpr int kMinBrightness = 20;
 constexpr int kMaxBrightness = 100;
 constexpr int kLastSleep = 3;
 constexpr int kLastScreen = 2;  // the menu offers the three main screens only
-
-std::uint16_t U16(int v) { return static_cast<std::uint16_t>(v); }
 
 std::uint16_t ShownChoice(Relaxed<std::uint16_t>& field, int last) {
   if (field > last) field = 0;

@@ -11,6 +11,7 @@
 #include "devices/common/screen_loop.h"
 #include "devices/common/speaker_icon.h"
 #include "devices/common/text_style.h"
+#include "gui/coord.h"
 #include "gui/draw_state.h"
 #include "gui/fonts.h"
 #include "gui/images.h"
@@ -27,8 +28,6 @@ namespace {
 
 MainScreenState& State() { return CurveState; }
 CurvePlot& Plot() { return CurvePlotState; }
-
-std::uint16_t U16(int v) { return static_cast<std::uint16_t>(v); }
 
 constexpr std::uint16_t kBand = palette::kGrey;
 constexpr std::uint16_t kPlot = palette::kCharcoal;

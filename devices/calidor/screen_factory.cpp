@@ -6,6 +6,7 @@
 #include "devices/calidor/screens.h"
 #include "devices/common/screen_loop.h"
 #include "devices/common/text_style.h"
+#include "gui/coord.h"
 #include "gui/fonts.h"
 #include "gui/palette.h"
 #include "gui/shapes.h"
@@ -20,7 +21,6 @@ namespace calidor {
 
 namespace {
 
-std::uint16_t U16(int v) { return static_cast<std::uint16_t>(v); }
 std::uint16_t RowY(int row) { return U16(150 + 30 * row); }
 
 constexpr std::uint16_t kAdjustInk = 0x27E4;

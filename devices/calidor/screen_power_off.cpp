@@ -5,6 +5,7 @@
 #include "devices/calidor/screens.h"
 #include "devices/common/screen_loop.h"
 #include "devices/common/text_style.h"
+#include "gui/coord.h"
 #include "gui/draw_state.h"
 #include "gui/fonts.h"
 #include "gui/images.h"
@@ -19,8 +20,6 @@
 namespace calidor {
 
 namespace {
-
-std::uint16_t U16(int v) { return static_cast<std::uint16_t>(v); }
 
 constexpr std::uint16_t kBanner = 0x051D;
 

@@ -10,6 +10,7 @@
 #include "devices/common/screen_loop.h"
 #include "devices/common/speaker_icon.h"
 #include "devices/common/text_style.h"
+#include "gui/coord.h"
 #include "gui/draw_state.h"
 #include "gui/fonts.h"
 #include "gui/images.h"
@@ -29,8 +30,6 @@ namespace calidor {
 namespace {
 
 MainScreenState& State() { return StandardState; }
-
-std::uint16_t U16(int v) { return static_cast<std::uint16_t>(v); }
 
 constexpr std::uint16_t kCx = 240;
 constexpr std::uint16_t kCy = 168;

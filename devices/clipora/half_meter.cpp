@@ -7,6 +7,7 @@
 #include "devices/clipora/images.h"
 #include "devices/common/text_style.h"
 #include "devices/needle_tables/needle_tables.h"
+#include "gui/coord.h"
 #include "gui/fonts.h"
 #include "gui/images.h"
 #include "gui/meters.h"
@@ -31,8 +32,6 @@ constexpr std::uint16_t kHotTickColor = 0xD800;
 constexpr std::uint16_t kHubColor = palette::kLightGrey;
 
 std::uint16_t needle_value = 0;
-
-std::uint16_t U16(int v) { return static_cast<std::uint16_t>(v); }
 
 struct Point {
   int x;

@@ -6,6 +6,7 @@
 #include "devices/common/small_menu.h"
 #include "devices/common/speaker_icon.h"
 #include "devices/common/text_style.h"
+#include "gui/coord.h"
 #include "gui/draw_state.h"
 #include "gui/fonts.h"
 #include "gui/images.h"
@@ -24,8 +25,6 @@ constexpr std::uint16_t kTitleBar = palette::kSlate;
 constexpr std::uint16_t kSelectedBand = 0x0400;
 constexpr std::uint16_t kLabelInk = palette::kLightGrey;
 constexpr std::uint16_t kValueInk = 0xC61F;
-
-std::uint16_t U16(int v) { return static_cast<std::uint16_t>(v); }
 
 void DrawRow(int row) {
   const bool selected = row == MenuState.row;

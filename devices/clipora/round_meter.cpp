@@ -7,6 +7,7 @@
 #include "devices/clipora/images.h"
 #include "devices/clipora/round_meter_geometry.h"
 #include "devices/needle_tables/needle_tables.h"
+#include "gui/coord.h"
 #include "gui/images.h"
 #include "gui/meters.h"
 #include "gui/palette.h"
@@ -28,8 +29,6 @@ constexpr std::uint16_t kBezel = 0xBDF7;
 constexpr std::uint16_t kMarkColor = palette::kWhite;
 
 std::optional<std::uint16_t> needle_value;
-
-std::uint16_t U16(int v) { return static_cast<std::uint16_t>(v); }
 
 struct Point {
   int x;

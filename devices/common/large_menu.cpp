@@ -6,6 +6,7 @@
 #include "devices/common/paired_text.h"
 #include "devices/common/screen_loop.h"
 #include "devices/common/text_style.h"
+#include "gui/coord.h"
 #include "gui/draw_state.h"
 #include "gui/fonts.h"
 #include "gui/images.h"
@@ -31,7 +32,6 @@ constexpr int kValueEndGap = 40;
 // runs at a time.
 const LargeMenu* shown = nullptr;
 
-std::uint16_t U16(int v) { return static_cast<std::uint16_t>(v); }
 std::uint16_t RowY(int row) { return U16(48 + 32 * row); }
 
 void ShortBeep() { DeviceBeep(100, 100, 1); }

@@ -2,11 +2,10 @@
 
 #include <cstdint>
 
+#include "gui/coord.h"
 #include "gui/fonts.h"
 
 namespace solvane {
-
-inline std::uint16_t U16(int v) { return static_cast<std::uint16_t>(v); }
 
 // How a text is drawn: the ASCII font, the Chinese glyph size and the colours.
 struct TextLook {

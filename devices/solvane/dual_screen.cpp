@@ -146,7 +146,7 @@ struct KeyMove {
   SetMove move;
 };
 
-std::optional<KeyMove> MoveOf(std::uint8_t key) {
+std::optional<KeyMove> DualMoveOf(std::uint8_t key) {
   switch (key) {
     case KEY_FUN3: return KeyMove{0, SetMove::kOneUp};
     case KEY_FUN3_LONG: return KeyMove{0, SetMove::kStepUp};
@@ -182,7 +182,7 @@ int HandleKey(std::uint8_t key) {
     SwitchMode(key);
     return kit::kStayOnScreen;
   }
-  const std::optional<KeyMove> m = MoveOf(key);
+  const std::optional<KeyMove> m = DualMoveOf(key);
   if (!m) return kit::kStayOnScreen;
   const bool presets = s.preset_mode != 0;
   if (MoveSetPoint(m->channel, m->move, presets) == SetOutcome::kAtLimit) {

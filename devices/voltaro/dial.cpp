@@ -4,6 +4,7 @@
 
 #include "devices/voltaro/dial_geometry.h"
 #include "devices/voltaro/draw.h"
+#include "gui/coord.h"
 #include "gui/meters.h"
 #include "gui/palette.h"
 #include "gui/shapes.h"
@@ -18,8 +19,6 @@ float needle_value = 0.0f;
 
 constexpr std::uint16_t kNeedleColor = palette::kRed;
 constexpr std::uint16_t kTipColor = palette::kOrangeRed;
-
-std::uint16_t U16(int v) { return static_cast<std::uint16_t>(v); }
 
 void DrawTick(int position) {
   const int index = position <= 120 ? position : kDialLastPosition - position;

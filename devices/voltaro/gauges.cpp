@@ -5,6 +5,7 @@
 #include "devices/voltaro/draw.h"
 #include "devices/voltaro/gauge_geometry.h"
 #include "devices/voltaro/images.h"
+#include "gui/coord.h"
 #include "gui/images.h"
 #include "gui/meters.h"
 #include "gui/palette.h"
@@ -18,8 +19,6 @@ std::uint16_t current_drawn = kGaugeNone;
 std::uint16_t voltage_drawn = kGaugeNone;
 
 constexpr std::uint16_t kTick = palette::kLightGrey;
-
-std::uint16_t U16(int v) { return static_cast<std::uint16_t>(v); }
 
 void Line(ScreenPoint a, ScreenPoint b, std::uint16_t color) {
   GuiDrawLineAA(U16(a.x), U16(a.y), U16(b.x), U16(b.y), color);

@@ -1,6 +1,7 @@
 #include "devices/voltaro/menu_model.h"
 
 #include "devices/common/value_steps.h"
+#include "gui/coord.h"
 #include "runtime/device_init.h"
 #include "runtime/device_status.h"
 
@@ -13,8 +14,6 @@ namespace {
 constexpr int kMinBrightness = 20;
 constexpr int kMaxBrightness = 100;
 constexpr std::uint16_t kLastChoice = 3;  // both the user UI and the power control offer 0..3
-
-std::uint16_t U16(int v) { return static_cast<std::uint16_t>(v); }
 
 std::uint16_t ShownChoice(Relaxed<std::uint16_t>& field) {
   if (field > kLastChoice) field = 0;

@@ -10,6 +10,7 @@
 #include "devices/voltaro/setpoints.h"
 #include "devices/voltaro/tick.h"
 #include "devices/voltaro/trace.h"
+#include "gui/coord.h"
 #include "gui/draw_state.h"
 #include "gui/images.h"
 #include "gui/numbers.h"
@@ -29,8 +30,6 @@ namespace {
 constexpr std::uint16_t kGrid = 0x3186;
 constexpr std::uint16_t kCaption = 0x6758;
 constexpr std::uint16_t kCell = palette::kDeepSlate;
-
-std::uint16_t U16(int v) { return static_cast<std::uint16_t>(v); }
 
 void DrawGrid() {
   LcdHLine(0, 26, 480, 0x11A9);

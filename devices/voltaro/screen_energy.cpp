@@ -5,6 +5,7 @@
 #include "devices/voltaro/screens.h"
 #include "devices/voltaro/setpoints.h"
 #include "devices/voltaro/tick.h"
+#include "gui/coord.h"
 #include "gui/draw_state.h"
 #include "gui/images.h"
 #include "gui/numbers.h"
@@ -26,8 +27,6 @@ namespace {
 
 constexpr std::uint16_t kBar = palette::kSlate;
 constexpr std::uint16_t kPanelBase = 0x1905;
-
-std::uint16_t U16(int v) { return static_cast<std::uint16_t>(v); }
 
 // One output's panel: where it sits, its value box, its name and its rows.
 struct OutputPanel {

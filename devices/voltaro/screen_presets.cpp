@@ -6,6 +6,7 @@
 #include "devices/voltaro/presets_model.h"
 #include "devices/voltaro/reading_cache.h"
 #include "devices/voltaro/screens.h"
+#include "gui/coord.h"
 #include "gui/draw_state.h"
 #include "gui/images.h"
 #include "gui/palette.h"
@@ -21,7 +22,6 @@ namespace {
 constexpr std::uint16_t kHighlight = 0xC208;
 constexpr std::uint16_t kRule = palette::kLightGrey;
 
-std::uint16_t U16(int v) { return static_cast<std::uint16_t>(v); }
 std::uint16_t RowY(int row) { return U16(52 + 40 * row); }
 
 struct Mode {

@@ -45,13 +45,13 @@ void Ink(std::uint16_t fore, std::uint16_t back, int font_id, int hanzi_size = 5
 
 void Label(int x, int y, const std::string& text) {
   Ink(kLabel, kGalleryPaper, 0);
-  GuiDrawString(U(x), U(y), text.c_str());
+  GuiDrawString(U16(x), U16(y), text.c_str());
 }
 
 void Section(int y, const char* title) {
-  LcdHLine(0, U(y), kWidth, 0x31A6);
+  LcdHLine(0, U16(y), kWidth, 0x31A6);
   Ink(kCyan, kGalleryPaper, 2);
-  GuiDrawString(4, U(y + 2), title);
+  GuiDrawString(4, U16(y + 2), title);
 }
 
 const char* Text(int index) { return gallery_texts::kTexts[index]; }
@@ -71,7 +71,7 @@ int Fonts(int y) {
                       {8, "0123456789 AHVW 3.3V"}};
   for (const Row& r : rows) {
     Ink(kWhite, 0x10A2, r.font_id);
-    GuiDrawString(8, U(y), r.text);
+    GuiDrawString(8, U16(y), r.text);
     y += r.font_id == 0 ? 14 : (r.font_id == 2 ? 18 : (r.font_id == 4 ? 22 : (r.font_id == 8 ? 30 : 26)));
   }
   Label(8, y, "FontId 8: 24x28 digits and A H V W");
@@ -90,19 +90,19 @@ int Fonts(int y) {
   for (const Chinese& c : sizes) {
     Label(8, y + 2, "HanziSize " + std::to_string(c.size));
     Ink(kWhite, 0x10A2, c.size == 16 ? 5 : (c.size == 12 ? 4 : 2), c.size);
-    GuiDrawString(90, U(y), Text(c.english));
-    GuiDrawString(420, U(y), Text(c.chinese));
+    GuiDrawString(90, U16(y), Text(c.english));
+    GuiDrawString(420, U16(y), Text(c.chinese));
     y += c.height + 4;
   }
   Label(8, y + 18, "HanziSize 19");
   Ink(kAmber, kGalleryPaper, 2, 19);
-  GuiDrawString(90, U(y), Text(gallery_texts::kBigZh));
+  GuiDrawString(90, U16(y), Text(gallery_texts::kBigZh));
   // The transparent twin over a shaded band.
-  for (int i = 0; i < 48; ++i) LcdHLine(300, U(y + i), 480, PackGrey(i));
+  for (int i = 0; i < 48; ++i) LcdHLine(300, U16(y + i), 480, PackGrey(i));
   Ink(kWhite, kGalleryPaper, 5, 16);
-  GuiDrawStringTransparent(310, U(y + 2), Text(gallery_texts::kHeadingZh));
+  GuiDrawStringTransparent(310, U16(y + 2), Text(gallery_texts::kHeadingZh));
   Ink(kAmber, kGalleryPaper, 2, 5);
-  GuiDrawStringTransparent(310, U(y + 28), "Transparent text over a band");
+  GuiDrawStringTransparent(310, U16(y + 28), "Transparent text over a band");
   return y + 56;
 }
 
@@ -111,35 +111,35 @@ int Strips(int y) {
   y += 22;
   Ink(kWhite, kGalleryPaper, 0);
   Label(8, y + 4, "12");
-  GuiDrawNumStrip12(40, U(y), "0123456789.mAVWC", NumStrip12, kGreen);
+  GuiDrawNumStrip12(40, U16(y), "0123456789.mAVWC", NumStrip12, kGreen);
   Label(300, y + 4, "16");
-  GuiDrawNumStrip16(330, U(y), "0123456789mAVW.: ", NumStrip16, kAmber);
+  GuiDrawNumStrip16(330, U16(y), "0123456789mAVW.: ", NumStrip16, kAmber);
   y += 30;
   Label(8, y + 8, "20");
-  GuiDrawNumStrip20(40, U(y), "0123456789.mAVWC", NumStrip20, kCyan);
+  GuiDrawNumStrip20(40, U16(y), "0123456789.mAVWC", NumStrip20, kCyan);
   y += 34;
   Label(8, y + 10, "24");
-  GuiDrawNumStrip24(40, U(y), "0123456789.mAVWC", NumStrip24, kWhite);
+  GuiDrawNumStrip24(40, U16(y), "0123456789.mAVWC", NumStrip24, kWhite);
   y += 40;
   Label(8, y + 4, "unit");
-  GuiDrawNumStripUnit12(40, U(y), "0123456789mAVWH.:C%", NumStripUnit12, kRed);
+  GuiDrawNumStripUnit12(40, U16(y), "0123456789mAVWH.:C%", NumStripUnit12, kRed);
   Label(320, y + 4, "pair");
-  GuiDrawNumStrip24Pair(360, U(y), "9876.543mAVWC", kGreen);
+  GuiDrawNumStrip24Pair(360, U16(y), "9876.543mAVWC", kGreen);
   y += 44;
   Ink(kWhite, kGalleryPaper, 0);
   Label(8, y + 14, "36");
-  GuiDrawBigNum36(40, U(y), "12.34W 56C", kAmber);
+  GuiDrawBigNum36(40, U16(y), "12.34W 56C", kAmber);
   Label(400, y + 14, "43");
-  GuiDrawBigNum43(430, U(y), "78.90", kCyan);
+  GuiDrawBigNum43(430, U16(y), "78.90", kCyan);
   y += 48;
   Label(8, y + 14, "45");
-  GuiDrawBigNum45(40, U(y), "12.3V 4A", kGreen);
+  GuiDrawBigNum45(40, U16(y), "12.3V 4A", kGreen);
   Label(400, y + 14, "45");
-  GuiDrawBigNum45(430, U(y), "5.6W 7C", kWhite);
+  GuiDrawBigNum45(430, U16(y), "5.6W 7C", kWhite);
   y += 52;
   Label(8, y + 20, "59");
-  GuiDrawBigNum59(40, U(y), "123.4W", kWhite);
-  GuiDrawBigNum59(430, U(y), "25C", kRed);
+  GuiDrawBigNum59(40, U16(y), "123.4W", kWhite);
+  GuiDrawBigNum59(430, U16(y), "25C", kRed);
   return y + 66;
 }
 
@@ -183,61 +183,61 @@ int Pictures(int y) {
   const auto color = PackImageRecord(w, h, colour);
 
   for (int o = 0; o <= 6; ++o)
-    GuiDrawGrayImage(U(8 + o * 56), U(y + (o == 4 ? 0 : 8)), gray.data(), kWhite, kGalleryPaper, U8(o));
+    GuiDrawGrayImage(U16(8 + o * 56), U16(y + (o == 4 ? 0 : 8)), gray.data(), kWhite, kGalleryPaper, U8(o));
   y += 44;
-  for (int o = 0; o <= 3; ++o) GuiDrawShadeImage(U(8 + o * 56), U(y), shade6.data(), kAmber, U8(o));
-  GuiDrawShadeImage(240, U(y), shade6.data(), kAmber, 5);
+  for (int o = 0; o <= 3; ++o) GuiDrawShadeImage(U16(8 + o * 56), U16(y), shade6.data(), kAmber, U8(o));
+  GuiDrawShadeImage(240, U16(y), shade6.data(), kAmber, 5);
   y += 28;
-  GuiDrawShadeImage(0, U(y), shade6.data(), 0x8410, 4);
-  GuiDrawShadeImage(U(kWidth - w), U(y), shade6.data(), 0x8410, 1);
+  GuiDrawShadeImage(0, U16(y), shade6.data(), 0x8410, 4);
+  GuiDrawShadeImage(U16(kWidth - w), U16(y), shade6.data(), 0x8410, 1);
   y += 20;
-  for (int o = 0; o <= 3; ++o) GuiDrawColorImageOriented(U(8 + o * 56), U(y), color.data(), U8(o));
-  for (int o = 0; o <= 4; ++o) GuiDrawColorImageRecolor(U(240 + o * 40), U(y), color.data(), U8(o), 0x0000, 0x001F);
-  GuiTileColorImage(450, U(y), 80, 32, color.data());
+  for (int o = 0; o <= 3; ++o) GuiDrawColorImageOriented(U16(8 + o * 56), U16(y), color.data(), U8(o));
+  for (int o = 0; o <= 4; ++o) GuiDrawColorImageRecolor(U16(240 + o * 40), U16(y), color.data(), U8(o), 0x0000, 0x001F);
+  GuiTileColorImage(450, U16(y), 80, 32, color.data());
   Ink(kGreen, 0x2104, 0);
-  for (int o = 0; o <= 3; ++o) GuiDrawBitmap(U(560 + o * 14), U(y), kGuiDecimalDot, 1, U8(o));
-  GuiDrawBitmap(620, U(y), kGuiDecimalDot, 0, 0);
-  GuiDrawShadeImageKeyed(650, U(y), shade6.data(), kCyan, 1);
+  for (int o = 0; o <= 3; ++o) GuiDrawBitmap(U16(560 + o * 14), U16(y), kGuiDecimalDot, 1, U8(o));
+  GuiDrawBitmap(620, U16(y), kGuiDecimalDot, 0, 0);
+  GuiDrawShadeImageKeyed(650, U16(y), shade6.data(), kCyan, 1);
   return y + 40;
 }
 
 int Shapes(int y) {
   Section(y, "Lines, frames, circles, arcs, dial dots, ring markers, anti-aliased lines");
   y += 24;
-  for (int i = 0; i <= 8; ++i) GuiDrawLine(8, U(y), U(8 + i * 10), U(y + 80 - i * 10), kWhite);
-  GuiDrawRect(110, U(y), 60, 40, kGreen);
+  for (int i = 0; i <= 8; ++i) GuiDrawLine(8, U16(y), U16(8 + i * 10), U16(y + 80 - i * 10), kWhite);
+  GuiDrawRect(110, U16(y), 60, 40, kGreen);
   Ink(kWhite, kGalleryPaper, 0);
-  GuiDrawRoundRect(180, U(y), 60, 40, kWhite);
-  GuiDrawPanel(250, U(y), 70, 40, 0x2945);
-  GuiDrawSliderThumb(330, U(y), 80, 30, 0x4A69);
+  GuiDrawRoundRect(180, U16(y), 60, 40, kWhite);
+  GuiDrawPanel(250, U16(y), 70, 40, 0x2945);
+  GuiDrawSliderThumb(330, U16(y), 80, 30, 0x4A69);
   Ink(kWhite, kGalleryPaper, 0);
-  GuiDrawDottedHLine(110, U(y + 50), 120);
-  GuiDrawDottedVLine(240, U(y + 48), 32);
+  GuiDrawDottedHLine(110, U16(y + 50), 120);
+  GuiDrawDottedVLine(240, U16(y + 48), 32);
   Ink(kAmber, kGalleryPaper, 0);
-  GuiDrawGradientLine(110, U(y + 60), 300, 0);
-  GuiDrawGradientLine(110, U(y + 66), 300, 1);
-  GuiFillCircle(450, U(y + 30), 28, 0x39E7);
-  GuiDrawCircleQuadrant(520, U(y + 30), 28, kWhite, 1);
-  GuiDrawCircleQuadrant(590, U(y + 30), 28, kWhite, 2);
-  GuiDrawCircleQuadrant(660, U(y + 30), 28, kWhite, 3);
-  GuiDrawCircleQuadrant(660, U(y + 30), 24, 0x8410, 3);
+  GuiDrawGradientLine(110, U16(y + 60), 300, 0);
+  GuiDrawGradientLine(110, U16(y + 66), 300, 1);
+  GuiFillCircle(450, U16(y + 30), 28, 0x39E7);
+  GuiDrawCircleQuadrant(520, U16(y + 30), 28, kWhite, 1);
+  GuiDrawCircleQuadrant(590, U16(y + 30), 28, kWhite, 2);
+  GuiDrawCircleQuadrant(660, U16(y + 30), 28, kWhite, 3);
+  GuiDrawCircleQuadrant(660, U16(y + 30), 24, 0x8410, 3);
   y += 96;
 
   // A dial: rim, soft hairline, side arcs, dots along it.
   const int cx = 170;
   const int cy = y + 150;
-  GuiDrawArcAA(U(cx), U(cy), 150, 40, 140, 0x8410, 6);
-  GuiDrawArcAA(U(cx), U(cy), 150, 10, 39, 0x8410, 5);
-  GuiDrawArcAA(U(cx), U(cy), 150, 141, 170, 0x8410, 5);
-  GuiDrawArcAA(U(cx), U(cy), 130, 30, 150, kRed, 2);
-  GuiDrawArcAA(U(cx), U(cy), 120, 30, 150, kGreen, 1);
-  for (int deg = 15; deg <= 165; deg += 10) GuiDrawDialDot(U(cx), U(cy), 100, U(deg), kAmber);
-  GuiDrawLineAAToward(U(cx), U(cy - 10), U(cx + 50), U(cy - 60), U(cx + 60), U(cy - 70), kWhite);
+  GuiDrawArcAA(U16(cx), U16(cy), 150, 40, 140, 0x8410, 6);
+  GuiDrawArcAA(U16(cx), U16(cy), 150, 10, 39, 0x8410, 5);
+  GuiDrawArcAA(U16(cx), U16(cy), 150, 141, 170, 0x8410, 5);
+  GuiDrawArcAA(U16(cx), U16(cy), 130, 30, 150, kRed, 2);
+  GuiDrawArcAA(U16(cx), U16(cy), 120, 30, 150, kGreen, 1);
+  for (int deg = 15; deg <= 165; deg += 10) GuiDrawDialDot(U16(cx), U16(cy), 100, U16(deg), kAmber);
+  GuiDrawLineAAToward(U16(cx), U16(cy - 10), U16(cx + 50), U16(cy - 60), U16(cx + 60), U16(cy - 70), kWhite);
 
   // The ring of 48 markers, every other one lit.
   const int rx = 420;
   const int ry = y + 80;
-  for (int i = 0; i < 48; ++i) GuiDrawNeedle(U(rx), U(ry), i % 2 ? 0x39E7 : kCyan, U8(i));
+  for (int i = 0; i < 48; ++i) GuiDrawNeedle(U16(rx), U16(ry), i % 2 ? 0x39E7 : kCyan, U8(i));
 
   // Anti-aliased line fans.
   const int fx = 600;
@@ -247,12 +247,12 @@ int Shapes(int y) {
     const int ex = fx + static_cast<int>(std::lround(70 * std::cos(r)));
     const int ey = fy - static_cast<int>(std::lround(70 * std::sin(r)));
     if (a % 45 == 0) {
-      GuiDrawLineAA3(U(fx), U(fy), U(ex), U(ey), kGreen);
+      GuiDrawLineAA3(U16(fx), U16(fy), U16(ex), U16(ey), kGreen);
     } else {
-      GuiDrawLineAA(U(fx), U(fy), U(ex), U(ey), kWhite);
+      GuiDrawLineAA(U16(fx), U16(fy), U16(ex), U16(ey), kWhite);
     }
   }
-  GuiDrawLine2(640, U(y + 10), 780, U(y + 60), kAmber);
+  GuiDrawLine2(640, U16(y + 10), 780, U16(y + 60), kAmber);
   Label(540, y + 170, "AA, AA3 (45 degrees), Line2, Toward");
   return y + 190;
 }
