@@ -210,7 +210,10 @@ void CDevicePage::paintEvent(QPaintEvent* event) {
   }
   // The LCD shows what the task presented last; before its first frame, the
   // bezel.
-  if (on_lcd && !shown_frame_.isNull()) PaintLcdFrame(event->region());
+  if (on_lcd && !shown_frame_.isNull()) {
+    PaintLcdFrame(event->region());
+    PaintedWhole();
+  }
 }
 
 // Only the rows asked for, a few at a time: Qt hands a blit of many rows to

@@ -61,6 +61,7 @@ class CDevicePage : public CSAPrefsSubDlg {
   void OnHidden() override;
 
   void paintEvent(QPaintEvent* event) override;
+  bool PaintsWhole() const override { return !shown_frame_.isNull(); }
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;

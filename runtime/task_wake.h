@@ -3,6 +3,8 @@
 #include <chrono>
 #include <cstdint>
 
+#include "runtime/wake_word.h"
+
 // What a device task with nothing new on its screen waits for: a tick, a
 // key or a stop request, each of which calls TaskWakeNotify(). Waiting for
 // them instead of turning the screen loop at the display's rate keeps an
@@ -20,3 +22,7 @@ void TaskWakeWait(std::uint32_t seen, std::chrono::milliseconds timeout) noexcep
 // through four ticks in five; every other flag is raised by the 100 ms tick.
 void TaskWakeOnTwentyMs(bool wake) noexcept;
 bool TaskWakeOnTwentyMsWanted() noexcept;
+// Notified whenever that choice changes: the ticker, which runs the 20 ms
+// ticks five at a time while they wake nobody, waits on it so that a screen
+// that takes them gets them from the next 20 ms on.
+WakeWord& TwentyMsChoiceChanges() noexcept;

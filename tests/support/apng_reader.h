@@ -113,9 +113,9 @@ inline ApngPlayback ReadApng(const std::vector<std::uint8_t>& file) {
       if (U32(data) != expected_sequence++) return fail("fcTL out of sequence");
       const int numerator = (data[20] << 8) | data[21];
       const int denominator = ((data[22] << 8) | data[23]) == 0 ? 100 : ((data[22] << 8) | data[23]);
-      pending = Pending{static_cast<int>(U32(data + 12)), static_cast<int>(U32(data + 16)),
-                        static_cast<int>(U32(data + 4)),  static_cast<int>(U32(data + 8)),
-                        numerator * 1000 / denominator,  {}};
+      pending =
+          Pending{static_cast<int>(U32(data + 12)), static_cast<int>(U32(data + 16)), static_cast<int>(U32(data + 4)),
+                  static_cast<int>(U32(data + 8)),  numerator * 1000 / denominator,   {}};
     } else if (type == "IDAT") {
       if (pending) pending->data.insert(pending->data.end(), data, data + length);
     } else if (type == "fdAT") {

@@ -46,8 +46,8 @@ Rect Changed(const RgbImage& from, const RgbImage& to) {
   return {left, top, right - left + 1, bottom - top + 1};
 }
 
-void PutFrameControl(std::vector<std::uint8_t>& out, std::uint32_t& sequence, int x, int y, int width,
-                     int height, std::int64_t delay_ms) {
+void PutFrameControl(std::vector<std::uint8_t>& out, std::uint32_t& sequence, int x, int y, int width, int height,
+                     std::int64_t delay_ms) {
   std::vector<std::uint8_t> control;
   PutPngU32(control, sequence++);
   for (int v : {width, height, x, y}) PutPngU32(control, static_cast<std::uint32_t>(v));

@@ -9,6 +9,7 @@
 #include "runtime/shown_screen.h"
 #include "runtime/sim_tick.h"
 #include "runtime/stepping_presenter.h"
+#include "runtime/task_flags.h"
 #include "runtime/virtual_lcd.h"
 #include "tools/render/lcd_picture.h"
 
@@ -58,6 +59,11 @@ bool RenderInstrument(const Instrument& instrument, const DeviceRenderRequest& r
   DeviceProfile profile = rendered->profile();
   profile.set_start_values = StartValuesThenLanguage;
 
+  // A render is no task of the program's own: the flags that tell whether
+  // one has run are left as they were (the window's exit waits for a task
+  // only if none has finished).
+  const std::uint8_t task_running = Task.task_running.load(std::memory_order_acquire);
+  const std::uint8_t task_finished = Task.task_finished.load(std::memory_order_acquire);
   FixedClock clock(0, 0, request.clock_seconds);
   SilentBeeper beeper;
   InstallClock(&clock);
@@ -82,6 +88,8 @@ bool RenderInstrument(const Instrument& instrument, const DeviceRenderRequest& r
   if (shown != nullptr) shown->screen = ShownScreen();
   presenter.Release();
   runner.Stop();
+  Task.task_finished.store(task_finished, std::memory_order_release);
+  Task.task_running.store(task_running, std::memory_order_release);
   InstallBeeper(nullptr);
   InstallClock(nullptr);
   if (!answered) error = request.device + " did not reach its next frame";
