@@ -8,6 +8,9 @@
 #
 #   scripts/page_switch_time.sh BUILD_DIR [ROUNDS]
 #
+# With MARKS=1 it first prints the trace marks of the switches, the time
+# since the mark before each.
+#
 # Not part of the test suites; one display frame is 16.7 ms.
 set -euo pipefail
 
@@ -70,6 +73,7 @@ for round in $(seq "$ROUNDS"); do
 done
 
 median() { sort -g | awk '{ v[NR] = $1 } END { if (NR) printf "%.1f", NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+[ "${MARKS:-0}" = 1 ] && awk '/^korvantis-trace (switch|page)/ { ns = $(NF - 1); sub("real_ns=", "", ns); if (last == "") last = ns; printf "  %-20s +%6.1f ms\n", $2 " " $3 " " ($4 ~ /real_ns/ ? "" : $4), (ns - last) / 1e6; last = ns }' "$TRACE" | head -n 40
 echo "page_switch_time: click to the page painted whole (program's trace) and to its pixels on the screen (probe), ms"
 printf '  %-8s %-22s %s\n' page "first visit trace/probe" "later visits: median trace/probe (each trace)"
 for index in 1 2 3 4 5 6 0; do
