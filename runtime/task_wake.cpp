@@ -6,7 +6,8 @@ namespace {
 
 // The ticks come fifty times a second, mostly while nobody waits.
 WakeWord task_wake;
-std::atomic<bool> wake_on_twenty_ms{true};
+// No screen runs yet, and nothing else waits for a 20 ms tick.
+std::atomic<bool> wake_on_twenty_ms{false};
 WakeWord twenty_ms_choice;
 
 }  // namespace

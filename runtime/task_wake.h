@@ -17,9 +17,10 @@ std::uint32_t TaskWakeCount() noexcept;
 // Returns once the count is no longer `seen`, or after `timeout`.
 void TaskWakeWait(std::uint32_t seen, std::chrono::milliseconds timeout) noexcept;
 
-// Whether a 20 ms tick that comes without a 100 ms one wakes the task. A
-// screen that does not take the 20 ms tick says so while it runs, and sleeps
-// through four ticks in five; every other flag is raised by the 100 ms tick.
+// Whether a 20 ms tick that comes without a 100 ms one wakes the task: only
+// while a screen that takes the 20 ms tick runs. Every other screen sleeps
+// through four ticks in five, since every other flag is raised by the 100 ms
+// tick; with no screen running, nobody waits for one at all.
 void TaskWakeOnTwentyMs(bool wake) noexcept;
 bool TaskWakeOnTwentyMsWanted() noexcept;
 // Notified whenever that choice changes: the ticker, which runs the 20 ms

@@ -55,7 +55,6 @@ TEST(SimTicker, TwentyMsTicksWakeOnlyATaskThatWantsThem) {
   SimTicker ticker;
   std::this_thread::sleep_for(450ms);
   ticker.Stop();
-  TaskWakeOnTwentyMs(true);
   EXPECT_EQ(TaskWakeCount() - wakes_before, (SimReadings.sim_ms - ms_before) / 100);
 }
 
@@ -81,7 +80,7 @@ TEST(SimTicker, WakesForTheTwentyMsTicksOnlyWhileAScreenTakesThem) {
       EXPECT_LE(ticker.turns(), hundreds + 1) << "a last turn may hold 20 ms ticks alone";
     }
   }
-  TaskWakeOnTwentyMs(true);
+  TaskWakeOnTwentyMs(false);
 }
 
 // The ticks and the screens on the device task draw from the same sequence

@@ -42,15 +42,15 @@ TEST(TaskWake, AWaitWithoutNotifyEndsAtItsTimeout) {
 // The ticker sleeps on the choice and must hear every change of it, and
 // only a change.
 TEST(TaskWake, ChangingTheTwentyMsChoiceNotifiesTheTicker) {
-  TaskWakeOnTwentyMs(true);
+  ASSERT_FALSE(TaskWakeOnTwentyMsWanted()) << "no screen runs";
   const std::uint32_t before = TwentyMsChoiceChanges().Count();
-  TaskWakeOnTwentyMs(true);
-  EXPECT_EQ(TwentyMsChoiceChanges().Count(), before) << "the same choice again";
   TaskWakeOnTwentyMs(false);
-  EXPECT_NE(TwentyMsChoiceChanges().Count(), before);
-  const std::uint32_t after_off = TwentyMsChoiceChanges().Count();
+  EXPECT_EQ(TwentyMsChoiceChanges().Count(), before) << "the same choice again";
   TaskWakeOnTwentyMs(true);
-  EXPECT_NE(TwentyMsChoiceChanges().Count(), after_off);
+  EXPECT_NE(TwentyMsChoiceChanges().Count(), before);
+  const std::uint32_t after_on = TwentyMsChoiceChanges().Count();
+  TaskWakeOnTwentyMs(false);
+  EXPECT_NE(TwentyMsChoiceChanges().Count(), after_on);
 }
 
 }  // namespace
