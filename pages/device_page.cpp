@@ -188,6 +188,7 @@ void CDevicePage::OnHidden() {
 void CDevicePage::RepaintRows(const RowSpans& rows) {
   const QRect lcd = lcd_rect();
   for (const RowSpan& span : rows) update(lcd.left(), lcd.top() + span.top, lcd.width(), span.bottom - span.top);
+  emit FrameArrived();
 }
 
 void CDevicePage::paintEvent(QPaintEvent* event) {

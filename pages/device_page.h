@@ -51,6 +51,10 @@ class CDevicePage : public CSAPrefsSubDlg {
   // Ends the running task, if any, and waits for it; the page stays shown.
   static void StopRunningTask();
 
+ signals:
+  // A new frame of the task's came in, and its rows are to be repainted.
+  void FrameArrived();
+
  protected:
   // A click of a key or knob part; posts its click code.
   virtual void OnKeyClicked(const PageKey& key);

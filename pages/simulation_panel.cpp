@@ -21,6 +21,9 @@ namespace {
 
 // How often the panel shows the simulated values of the readings that follow it.
 constexpr int kRefreshMs = 200;
+// A frame this much before the timer is due refreshes the panel instead: the
+// frames of a screen that changes every 100 ms fall on every other one.
+constexpr int kRefreshEarlyMs = 50;
 constexpr int kMargin = 12;
 
 QString SpeedText(int tenths) { return QString::number(tenths / 10.0) + "×"; }
@@ -118,8 +121,14 @@ void CSimulationPanel::hideEvent(QHideEvent* event) {
   QWidget::hideEvent(event);
 }
 
+void CSimulationPanel::RefreshIfDue() {
+  if (isVisible() && since_refresh_.isValid() && since_refresh_.elapsed() >= kRefreshMs - kRefreshEarlyMs) Refresh();
+}
+
 // The time controls are shared by every page: another page may have moved them.
 void CSimulationPanel::Refresh() {
+  since_refresh_.start();
+  if (refresh_.isActive()) refresh_.start();
   const SimTime& time = ActiveSimTime();
   {
     const QSignalBlocker block(pause_);
@@ -157,11 +166,12 @@ int RightOfPageContents(const Instrument& instrument, const QWidget* page) {
 
 }  // namespace
 
-void AddSimulationPanel(const Instrument& instrument, QWidget* page) {
+CSimulationPanel* AddSimulationPanel(const Instrument& instrument, QWidget* page) {
   auto* panel = new CSimulationPanel(instrument, page);
   panel->left_ = RightOfPageContents(instrument, page) + kMargin;
   page->installEventFilter(panel);
   panel->FitPage();
+  return panel;
 }
 
 // The page gets its size as the window places it, after the panel is made.
