@@ -11,9 +11,11 @@
 #include <QProgressBar>
 #include <QShortcut>
 #include <QSocketNotifier>
+#include <QTimer>
 #include <QToolButton>
 #include <chrono>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "app/about_dlg.h"
@@ -29,6 +31,7 @@
 #include "pages/enter_presses_button.h"
 #include "pages/host_art.h"
 #include "pages/sa_prefs_sub_dlg.h"
+#include "pages/timing_trace.h"
 #include "pages/window_move.h"
 #include "runtime/device_task.h"
 #include "runtime/sim_ticker.h"
@@ -101,21 +104,47 @@ CKorvantisDlg::CKorvantisDlg(QWidget* parent) : QDialog(parent), pages_(MakePage
   page_rect_ = DialogRect(115, 26, 538, 290).adjusted(2, 2, -2, -2);
   setWindowTitle(QStringLiteral("Korvantis"));
   CreateControls();
+  TimingTraceMark("window controls");
   host_ = std::make_unique<QtHostUi>(this, progress_);
   InstallHost(host_.get());
   SetStatusText(HostText("Offline", "设备离线"));
   if (ShowPage(0)) current_page_ = 0;
+  TimingTraceMark("home page");
   CreateWindowMenu();
   setWindowIcon(HostIcon(kAppIcon));
   CreateNavigation();
   SelectPage(0);
   CreateShortcuts();
   ChainTabStops();
+  TimingTraceMark("window built");
+}
+
+// Once the window has been painted: the box link, and the home page's
+// pictures drawn off the UI thread, then the simulation's ticks.
+void CKorvantisDlg::ContinueStartUp() {
+  if (!box_link_) StartBoxLink();
+  if (auto* home = qobject_cast<CDialogWelcome*>(Page(0))) {
+    home->StartCardPictures([this] { FinishStartUp(); });
+  } else {
+    FinishStartUp();
+  }
+}
+
+// The pictures are drawn through the shared task records and the
+// simulation's own ticks, so the ticker starts, and a device page's task
+// runs, only once they are done.
+void CKorvantisDlg::FinishStartUp() {
+  if (std::exchange(started_up_, true)) return;
+  if (auto* home = qobject_cast<CDialogWelcome*>(Page(0))) home->FinishCardPictures();
+  TimingTraceMark("card pictures");
   ticker_ = std::make_unique<SimTicker>();
-  StartBoxLink();
+  if (!box_link_) StartBoxLink();
+  TimingTraceMark("started");
 }
 
 CKorvantisDlg::~CKorvantisDlg() {
+  // The pictures' drawing may still use the host.
+  if (auto* home = qobject_cast<CDialogWelcome*>(Page(0))) home->FinishCardPictures();
   // The running task may still ask the host for things; it ends first.
   if (CSAPrefsSubDlg* shown = Page(current_page_)) shown->HideFromFrame();
   host_->Close();
@@ -260,6 +289,7 @@ void CKorvantisDlg::ChainTabStops() {
 }
 
 void CKorvantisDlg::SelectPage(int index) {
+  TimingTraceMark("switch asked", index);
   for (int i = 0; i < PageCount(); ++i) nav_buttons_[static_cast<std::size_t>(i)]->SetSelected(i == index);
   QCoreApplication::postEvent(this, new ShowPageEvent(index));
 }
@@ -268,6 +298,8 @@ bool CKorvantisDlg::ShowPage(int index) {
   caption_bar_->SetTitle(QString());
   if (CSAPrefsSubDlg* shown = Page(current_page_)) shown->HideFromFrame();
   if (index < 0 || index >= PageCount()) return false;
+  // A device page's task would share the records the pictures are drawn with.
+  if (index != 0) FinishStartUp();
   PageEntry& entry = pages_[static_cast<std::size_t>(index)];
   caption_bar_->SetTitle(QString::fromUtf8(entry.title));
   if (entry.page == nullptr) {
@@ -279,6 +311,7 @@ bool CKorvantisDlg::ShowPage(int index) {
     ChainTabStops();
   }
   entry.page->ShowInFrame(page_rect_);
+  TimingTraceMark("switch shown", index);
   return true;
 }
 
@@ -293,9 +326,15 @@ void CKorvantisDlg::SetStatusText(const QString& status) {
   if (auto* home = qobject_cast<CDialogWelcome*>(Page(0))) home->SetBoxStatus(status);
 }
 
-void CKorvantisDlg::OnUpdateFirmware() { box_link_->UpdateCommand(); }
+void CKorvantisDlg::OnUpdateFirmware() {
+  if (!box_link_) StartBoxLink();
+  box_link_->UpdateCommand();
+}
 
-void CKorvantisDlg::OnDeviceChange() { box_link_->OnDeviceChange(); }
+void CKorvantisDlg::OnDeviceChange() {
+  if (!box_link_) StartBoxLink();
+  box_link_->OnDeviceChange();
+}
 
 bool CKorvantisDlg::ConfirmCloseDuringUpdate() {
   if (close_confirmed_ || !box_link_ || !box_link_->UpdateBusy()) return true;
@@ -317,6 +356,9 @@ bool CKorvantisDlg::ConfirmCloseDuringUpdate() {
 
 void CKorvantisDlg::OnExit() {
   if (!ConfirmCloseDuringUpdate()) return;
+  // The pictures are drawn by a task of their own, which must not take the
+  // screenshot asked for below.
+  FinishStartUp();
   // The screenshot request goes out before the stop, so a task that ends
   // at once still sees it.
   const bool task_may_run = Task.task_finished.load(std::memory_order_acquire) == 0;
@@ -341,6 +383,14 @@ void CKorvantisDlg::ShowAbout() {
 void CKorvantisDlg::ShowWindowMenu(const QPoint& global_pos) { window_menu_->popup(global_pos); }
 
 void CKorvantisDlg::paintEvent(QPaintEvent*) {
+  if (!painted_) {
+    painted_ = true;
+    // Runs once the paint has been handed to the window system.
+    QTimer::singleShot(0, this, [this] {
+      TimingTraceMark("painted");
+      ContinueStartUp();
+    });
+  }
   QPainter painter(this);
   painter.fillRect(rect(), palette().color(QPalette::Window));
   painter.fillRect(QRect(0, 0, kNavColumnWidth, kNavColumnHeight), kNavColumnColor);
@@ -362,7 +412,7 @@ void CKorvantisDlg::done(int result) {
   // Leaving the window leaves its page: a bench command still running ends
   // here, while the host it reports to is alive.
   if (CSAPrefsSubDlg* shown = Page(current_page_)) shown->HideFromFrame();
-  ticker_->Stop();
+  if (ticker_) ticker_->Stop();
   QDialog::done(result);
 }
 

@@ -69,6 +69,12 @@ class CKorvantisDlg : public QDialog {
   void CreateShortcuts();
   void ChainTabStops();
   void StartBoxLink();
+  // What the window does once it has been painted, so that nothing delays
+  // the first paint: the box link, the home page's pictures and the
+  // simulation's ticks. FinishStartUp does at once what is left of it, for a
+  // device page asked for before.
+  void ContinueStartUp();
+  void FinishStartUp();
   // Asks before the window closes during a firmware update; when the user
   // closes anyway, the update stops at its next page boundary. False: stay.
   bool ConfirmCloseDuringUpdate();
@@ -90,4 +96,6 @@ class CKorvantisDlg : public QDialog {
   std::unique_ptr<QtHostUi> host_;
   std::unique_ptr<BoxLinkController> box_link_;
   bool close_confirmed_ = false;
+  bool painted_ = false;  // the window has been painted once
+  bool started_up_ = false;
 };

@@ -199,6 +199,7 @@ void CDevicePage::OnHidden() {
 void CDevicePage::RepaintRows(const RowSpans& rows) {
   const QRect lcd = lcd_rect();
   for (const RowSpan& span : rows) update(lcd.left(), lcd.top() + span.top, lcd.width(), span.bottom - span.top);
+  emit FrameArrived();
 }
 
 void CDevicePage::paintEvent(QPaintEvent* event) {
@@ -225,7 +226,10 @@ void CDevicePage::paintEvent(QPaintEvent* event) {
   }
   // The LCD shows what the task presented last; before its first frame, the
   // bezel.
-  if (on_lcd && !shown_frame_.isNull()) PaintLcdFrame(event->region());
+  if (on_lcd && !shown_frame_.isNull()) {
+    PaintLcdFrame(event->region());
+    PaintedWhole();
+  }
 }
 
 // Only the rows asked for, a few at a time: Qt hands a blit of many rows to

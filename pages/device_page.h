@@ -60,6 +60,10 @@ class CDevicePage : public CSAPrefsSubDlg {
   // Ends the running task, if any, and waits for it; the page stays shown.
   static void StopRunningTask();
 
+ signals:
+  // A new frame of the task's came in, and its rows are to be repainted.
+  void FrameArrived();
+
  protected:
   // A click of a key or knob part; posts its click code.
   virtual void OnKeyClicked(const PageKey& key);
@@ -70,6 +74,7 @@ class CDevicePage : public CSAPrefsSubDlg {
   void OnHidden() override;
 
   void paintEvent(QPaintEvent* event) override;
+  bool PaintsWhole() const override { return !shown_frame_.isNull(); }
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -46,7 +46,8 @@ CDialogWelcome::CDialogWelcome(QWidget* parent) : CSAPrefsSubDlg(130, WhitePageC
   auto* cards = new QGridLayout;
   int index = 0;
   for (const Instrument* instrument : Instruments()) {
-    auto* card = new CInstrumentCard(*instrument, MainScreenPicture(*instrument), this);
+    auto* card = new CInstrumentCard(*instrument, this);
+    cards_.push_back(card);
     const int page_index = index + 1;
     connect(card, &QToolButton::clicked, this, [this, page_index] { emit OpenPageRequested(page_index); });
     cards->addWidget(card, index / kCardsPerRow, index % kCardsPerRow);
@@ -70,4 +71,33 @@ CDialogWelcome::CDialogWelcome(QWidget* parent) : CSAPrefsSubDlg(130, WhitePageC
 
 void CDialogWelcome::SetBoxStatus(const QString& status) {
   box_status_->setText(HostText("Status: ", "状态：") + status);
+}
+
+CDialogWelcome::~CDialogWelcome() {
+  if (drawing_.joinable()) drawing_.join();
+}
+
+void CDialogWelcome::StartCardPictures(std::function<void()> done) {
+  if (drawing_.joinable() || !pictures_.empty()) return;
+  std::vector<const Instrument*> instruments;
+  for (const CInstrumentCard* card : cards_) instruments.push_back(&card->instrument());
+  drawing_ = std::thread([this, instruments, done = std::move(done)] {
+    for (const Instrument* instrument : instruments) pictures_.push_back(MainScreenPicture(*instrument));
+    // Dropped if the page is gone by then; its destructor joins us.
+    QMetaObject::invokeMethod(
+        this,
+        [this, done] {
+          FinishCardPictures();
+          done();
+        },
+        Qt::QueuedConnection);
+  });
+}
+
+// The join is what hands the pictures over: Qt's event queue is no
+// synchronisation the thread sanitizer can see.
+void CDialogWelcome::FinishCardPictures() {
+  if (!drawing_.joinable()) return;
+  drawing_.join();
+  for (std::size_t i = 0; i < cards_.size() && i < pictures_.size(); ++i) cards_[i]->SetPicture(pictures_[i]);
 }

@@ -1,5 +1,6 @@
 #include "pages/host_art.h"
 
+#include <QHash>
 #include <QPixmap>
 
 // The resources sit in a static library; nothing references them until this
@@ -17,13 +18,25 @@ QString HostArtPath(int resource) {
   return QStringLiteral(":/host/%1.png").arg(resource);
 }
 
-QImage LoadHostArt(int resource) { return QImage(HostArtPath(resource)); }
+// Pages and their keys ask for the same pictures again and again (every
+// function key, every visit); each is decoded once.
+QImage LoadHostArt(int resource) {
+  static QHash<int, QImage> decoded;
+  if (const auto found = decoded.constFind(resource); found != decoded.constEnd()) return *found;
+  const QImage picture(HostArtPath(resource));
+  decoded.insert(resource, picture);
+  return picture;
+}
 
 QIcon HostIcon(int resource) { return QIcon(HostArtPath(resource)); }
 
+// Made once and never destroyed: a pixmap must not outlive the application
+// object, which static destruction would let it.
 QCursor HandCursor() {
-  const QPixmap hand(HostArtPath(kHandCursorResource));
-  if (hand.isNull()) return QCursor(Qt::PointingHandCursor);
-  // The fingertip of our hand picture.
-  return QCursor(hand, 9, 1);
+  static const QCursor* const cursor = [] {
+    const QPixmap hand = QPixmap::fromImage(LoadHostArt(kHandCursorResource));
+    // The fingertip of our hand picture.
+    return hand.isNull() ? new QCursor(Qt::PointingHandCursor) : new QCursor(hand, 9, 1);
+  }();
+  return *cursor;
 }

@@ -7,7 +7,8 @@
 // Host art travels in the program's resources as PNG files named by their
 // resource number (":/host/158.png").
 QString HostArtPath(int resource);
-// A null image when the resource is missing.
+// A null image when the resource is missing. Decoded on its first use and
+// kept; on the UI thread only, as the cursor below.
 QImage LoadHostArt(int resource);
 QIcon HostIcon(int resource);
 

@@ -34,17 +34,21 @@ QImage MainScreenPicture(const Instrument& instrument) {
   return image;
 }
 
-CInstrumentCard::CInstrumentCard(const Instrument& instrument, const QImage& screen, QWidget* parent)
-    : QToolButton(parent) {
+CInstrumentCard::CInstrumentCard(const Instrument& instrument, QWidget* parent)
+    : QToolButton(parent), instrument_(instrument) {
   const QString title = HostText(instrument.nav.english, instrument.nav.chinese);
   const QString summary = HostText(instrument.summary_english, instrument.summary_chinese);
   setText(title + "\n" + summary);
   setAccessibleName(title);
   setAccessibleDescription(summary);
   setToolTip(summary);
-  setIcon(QIcon(QPixmap::fromImage(screen)));
-  setIconSize(screen.size());
+  const DeviceProfile& profile = instrument.profile();
+  setIconSize(QSize(profile.lcd_width / kPictureScale, profile.lcd_height / kPictureScale));
   setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
   setCursor(HandCursor());
   setAutoRaise(true);
+}
+
+void CInstrumentCard::SetPicture(const QImage& screen) {
+  if (!screen.isNull()) setIcon(QIcon(QPixmap::fromImage(screen)));
 }

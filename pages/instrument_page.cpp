@@ -36,6 +36,7 @@ CDevicePage* MakeInstrumentPage(const Instrument& instrument, const DeviceProfil
     if (own.render_name == instrument.render_name) page = own.make(profile, parent);
   }
   if (page == nullptr) page = new CDevicePage(instrument.page_layout(), profile, parent);
-  AddSimulationPanel(instrument, page);
+  CSimulationPanel* panel = AddSimulationPanel(instrument, page);
+  QObject::connect(page, &CDevicePage::FrameArrived, panel, &CSimulationPanel::RefreshIfDue);
   return page;
 }

@@ -3,7 +3,10 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
+#include <utility>
 
+#include "pages/timing_trace.h"
 #include "pages/window_move.h"
 
 CSAPrefsSubDlg::CSAPrefsSubDlg(int template_number, QColor background, QWidget* parent)
@@ -18,6 +21,7 @@ CSAPrefsSubDlg::CSAPrefsSubDlg(int template_number, QColor background, QWidget* 
 }
 
 void CSAPrefsSubDlg::ShowInFrame(const QRect& page_rect) {
+  switch_traced_ = !TimingTraceOn();
   setGeometry(page_rect);
   update();
   show();
@@ -47,6 +51,13 @@ void CSAPrefsSubDlg::RegisterControl(int control_id, QWidget* control) { control
 void CSAPrefsSubDlg::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), background_);
+  if (PaintsWhole()) PaintedWhole();
+}
+
+void CSAPrefsSubDlg::PaintedWhole() {
+  if (std::exchange(switch_traced_, true)) return;
+  // Runs once the paint has been handed to the window system.
+  QTimer::singleShot(0, this, [] { TimingTraceMark("page painted"); });
 }
 
 void CSAPrefsSubDlg::mousePressEvent(QMouseEvent* event) {

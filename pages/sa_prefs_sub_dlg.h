@@ -41,6 +41,12 @@ class CSAPrefsSubDlg : public QWidget {
   virtual void OnHidden() {}
 
   void paintEvent(QPaintEvent* event) override;
+  // Called by every paint that shows the page as it is to be seen (a device
+  // page: with its LCD); the first one after the page is shown ends a page
+  // switch in the timing trace.
+  void PaintedWhole();
+  // Whether a paint of the page now shows it whole.
+  virtual bool PaintsWhole() const { return true; }
   void mousePressEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 
@@ -48,4 +54,5 @@ class CSAPrefsSubDlg : public QWidget {
   int template_number_;
   QColor background_;
   QHash<int, QWidget*> controls_;
+  bool switch_traced_ = true;  // the show since the last one is marked
 };

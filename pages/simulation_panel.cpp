@@ -22,6 +22,9 @@ namespace {
 
 // How often the panel shows the simulated values of the readings that follow it.
 constexpr int kRefreshMs = 200;
+// A frame this much before the timer is due refreshes the panel instead: the
+// frames of a screen that changes every 100 ms fall on every other one.
+constexpr int kRefreshEarlyMs = 50;
 constexpr int kMargin = 12;
 
 QString SpeedText(int tenths) { return QString::number(tenths / 10.0) + "×"; }
@@ -119,8 +122,14 @@ void CSimulationPanel::hideEvent(QHideEvent* event) {
   QWidget::hideEvent(event);
 }
 
+void CSimulationPanel::RefreshIfDue() {
+  if (isVisible() && since_refresh_.isValid() && since_refresh_.elapsed() >= kRefreshMs - kRefreshEarlyMs) Refresh();
+}
+
 // The time controls are shared by every page: another page may have moved them.
 void CSimulationPanel::Refresh() {
+  since_refresh_.start();
+  if (refresh_.isActive()) refresh_.start();
   const SimTime& time = ActiveSimTime();
   {
     const QSignalBlocker block(pause_);
@@ -158,7 +167,7 @@ int RightOfPainting(const Instrument& instrument) {
 
 }  // namespace
 
-void AddSimulationPanel(const Instrument& instrument, QWidget* page) {
+CSimulationPanel* AddSimulationPanel(const Instrument& instrument, QWidget* page) {
   auto* panel = new CSimulationPanel(instrument, page);
   panel->right_of_painting_ = RightOfPainting(instrument);
   page->installEventFilter(panel);
@@ -168,6 +177,7 @@ void AddSimulationPanel(const Instrument& instrument, QWidget* page) {
     if (control != panel) control->installEventFilter(panel);
   }
   panel->FitPage();
+  return panel;
 }
 
 // The page gets its size as the window places it, after the panel is made.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QTimer>
 #include <QWidget>
 #include <vector>
@@ -27,6 +28,11 @@ class CSimulationPanel : public QWidget {
   QComboBox* speed_box() const { return speed_; }
   QToolButton* fold_button() const { return fold_; }
   std::vector<QPushButton*> event_buttons() const;
+  // Refreshes now if the last refresh was most of a period ago. A page calls
+  // it as its LCD gets a frame, so that the panel is repainted in the same
+  // wake-up as the LCD rather than in one of its own; the timer serves the
+  // time between frames.
+  void RefreshIfDue();
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -38,7 +44,7 @@ class CSimulationPanel : public QWidget {
   void Fold(bool folded);
   void FitPage();
 
-  friend void AddSimulationPanel(const Instrument& instrument, QWidget* page);
+  friend CSimulationPanel* AddSimulationPanel(const Instrument& instrument, QWidget* page);
   int right_of_painting_ = 0;  // the page's bezel, LCD and frames
 
   QToolButton* fold_;
@@ -48,7 +54,8 @@ class CSimulationPanel : public QWidget {
   QComboBox* speed_;
   std::vector<CReadingControl*> readings_;
   QTimer refresh_;
+  QElapsedTimer since_refresh_;
 };
 
 // Places a simulation panel on the page, right of everything the page shows.
-void AddSimulationPanel(const Instrument& instrument, QWidget* page);
+CSimulationPanel* AddSimulationPanel(const Instrument& instrument, QWidget* page);

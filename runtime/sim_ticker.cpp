@@ -17,26 +17,47 @@ SimTicker::~SimTicker() { Stop(); }
 
 void SimTicker::Stop() {
   stop_.store(true, std::memory_order_release);
+  TwentyMsChoiceChanges().Notify();
   if (thread_.joinable()) thread_.join();
 }
 
 // Deadlines are counted from the start, so the ticks keep their rate
 // however late one of them wakes; after a long stall (a suspended machine)
 // the count starts again rather than firing every missed tick at once.
+//
+// While no screen takes the 20 ms tick, the ticker sleeps until the next
+// 100 ms tick and runs the 20 ms ticks of the time between with it, in their
+// order: they raise flags nobody is waiting for, and four wake-ups in five
+// are saved. A screen that starts taking them wakes the ticker, which then
+// runs the periods gone by and goes on every 20 ms.
 void SimTicker::Run() {
-  auto next = std::chrono::steady_clock::now() + kPeriod;
+  using Clock = std::chrono::steady_clock;
+  WakeWord& choice = TwentyMsChoiceChanges();
+  SimTime& time = ActiveSimTime();
+  auto last = Clock::now();
   while (true) {
+    const std::uint32_t seen = choice.Count();
+    int periods = TaskWakeOnTwentyMsWanted() ? 1 : time.PeriodsToNextHundred();
+    auto next = last + periods * kPeriod;
+    if (periods > 1) {
+      choice.Wait(seen, next - Clock::now());
+      if (stop_.load(std::memory_order_acquire)) return;
+      if (const auto now = Clock::now(); now < next) {
+        periods = static_cast<int>((now - last) / kPeriod) + 1;
+        next = last + periods * kPeriod;
+      }
+    }
     std::this_thread::sleep_until(next);
     if (stop_.load(std::memory_order_acquire)) return;
-    SimTime& time = ActiveSimTime();
-    const int due = time.Due();
+    int due = 0;
+    for (int i = 0; i < periods; ++i) due += time.Due();
     const int hundreds = time.Run(due, SimTick);
     // Holds are written even while time stands, so a reading moved on a
     // paused simulation is in place for the next step.
     if (due == 0) SimApplyHolds();
     if (hundreds > 0 || (due > 0 && TaskWakeOnTwentyMsWanted())) TaskWakeNotify();
-    next += kPeriod;
-    const auto now = std::chrono::steady_clock::now();
-    if (now - next > 10 * kPeriod) next = now + kPeriod;
+    turns_.fetch_add(1, std::memory_order_relaxed);
+    last = next;
+    if (Clock::now() - last > 10 * kPeriod) last = Clock::now();
   }
 }

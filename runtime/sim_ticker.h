@@ -16,10 +16,13 @@ class SimTicker {
 
   // No tick runs once this returns; waits at most one 20 ms period.
   void Stop();
+  // How often the ticker has woken to run ticks.
+  int turns() const noexcept { return turns_.load(std::memory_order_relaxed); }
 
  private:
   void Run();
 
   std::atomic<bool> stop_{false};
+  std::atomic<int> turns_{0};
   std::thread thread_;
 };

@@ -22,6 +22,12 @@ int SimTime::Due() noexcept {
   return due;
 }
 
+int SimTime::PeriodsToNextHundred() const noexcept {
+  constexpr int kRealTime = 10;
+  const bool real_time = !Paused() && SpeedTenths() == kRealTime && steps_.load(std::memory_order_relaxed) == 0;
+  return real_time ? kTwentiesPerHundred - twenties_ : 1;
+}
+
 int SimTime::Run(int twenties, void (*tick)(int period_ms)) {
   int hundreds = 0;
   for (int i = 0; i < twenties; ++i) {

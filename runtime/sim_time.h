@@ -23,6 +23,11 @@ class SimTime {
 
   // The 20 ms ticks due for one real 20 ms period.
   int Due() noexcept;
+  // How many real 20 ms periods the ticker may let pass before it runs
+  // their ticks together, so that the next 100 ms tick still comes on time:
+  // up to that tick at normal speed, otherwise (paused, a step asked for,
+  // another speed) one.
+  int PeriodsToNextHundred() const noexcept;
   // Runs that many 20 ms ticks, each fifth one after a 100 ms tick;
   // `tick` is SimTick or a test's stand-in. Returns the 100 ms ticks run.
   int Run(int twenties, void (*tick)(int period_ms));

@@ -7,6 +7,10 @@
 #
 #   scripts/page_idle_cpu.sh BUILD_DIR PAGE [SECONDS] [GOAL_PERCENT] [ROUNDS]
 #
+# With THREADS=1 it then shows one more window thread by thread: each
+# thread's share of one core and how often a second it was put on a
+# processor, which is how often it woke.
+#
 # PAGE is a navigation button's name: Voltaro, Shuntex, Clipora, Corvane,
 # Solvane or Calidor.
 #
@@ -64,4 +68,20 @@ for _ in $(seq "$ROUNDS"); do figures+=("$(measure)"); done
 percent=$(printf '%s\n' "${figures[@]}" | sort -g | awk '{ v[NR] = $1 } END { printf "%.2f", NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }')
 lowest=$(printf '%s\n' "${figures[@]}" | sort -g | head -n1)
 echo "idle_cpu: the $PAGE page idles at ${percent} % of one core (median of ${ROUNDS} x ${SECONDS_TO_MEASURE} s, lowest ${lowest}: ${figures[*]}; goal ${GOAL} %)"
+if [ "${THREADS:-0}" = 1 ]; then
+  # TID NAME CPU_NS RUNS for every thread.
+  threads() {
+    for task in /proc/"$APP_PID"/task/*; do
+      read -r cpu _ runs <"$task/schedstat" 2>/dev/null || continue
+      echo "${task##*/} $(tr ' ' '_' <"$task/comm") $cpu $runs"
+    done
+  }
+  threads >"$WORK/threads_before"
+  sleep "$SECONDS_TO_MEASURE"
+  threads >"$WORK/threads_after"
+  echo "idle_cpu: by thread over ${SECONDS_TO_MEASURE} s (share of one core, runs a second):"
+  awk -v s="$SECONDS_TO_MEASURE" 'NR == FNR { cpu[$1] = $3; runs[$1] = $4; next }
+       ($1 in cpu) { printf "  %-18s %6.2f %%  %7.1f /s\n", $2, 100 * ($3 - cpu[$1]) / (s * 1e9), ($4 - runs[$1]) / s }' \
+    "$WORK/threads_before" "$WORK/threads_after"
+fi
 awk -v p="$percent" -v g="$GOAL" 'BEGIN { exit !(p <= g) }'

@@ -136,12 +136,28 @@ TEST_F(MainWindowTest, HomePageCardsOpenEachInstrument) {
   for (int i = 0; i < cards.size(); ++i) {
     CInstrumentCard* card = cards[i];
     EXPECT_EQ(card->accessibleName(), Instruments()[static_cast<std::size_t>(i)]->nav.english);
-    EXPECT_FALSE(card->icon().isNull()) << i;
+    EXPECT_EVENTUALLY(card->HasPicture()) << i;
     QTest::mouseClick(card, Qt::LeftButton);
     ASSERT_EVENTUALLY(window_->current_page() == i + 1);
     EXPECT_EQ(window_->caption_bar()->title(), Instruments()[static_cast<std::size_t>(i)]->page_title);
     GoTo(0);
   }
+}
+
+// The window shows before anything that can wait: the cards' pictures come
+// once it has been painted, and a device page is made on its first show.
+TEST(MainWindowStartTest, CardPicturesComeAfterTheWindowIsPainted) {
+  TestApp();
+  CKorvantisDlg window;
+  auto* home = window.Page(kWelcome);
+  ASSERT_NE(home, nullptr);
+  const QList<CInstrumentCard*> cards = home->findChildren<CInstrumentCard*>();
+  ASSERT_FALSE(cards.isEmpty());
+  for (const CInstrumentCard* card : cards) EXPECT_FALSE(card->HasPicture());
+  for (int index = 1; index < 7; ++index) EXPECT_EQ(window.Page(index), nullptr) << index;
+  window.show();
+  for (const CInstrumentCard* card : cards) EXPECT_EVENTUALLY(card->HasPicture());
+  for (int index = 1; index < 7; ++index) EXPECT_EQ(window.Page(index), nullptr) << index;
 }
 
 TEST_F(MainWindowTest, ClicksFasterThanSwitchesAreServedInOrder) {

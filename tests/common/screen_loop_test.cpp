@@ -156,7 +156,7 @@ TEST_F(ScreenLoop, DrainingDropsKeysQueuedBeforeTheScreenWasDrawn) {
 }
 
 // The 20 ms tick alone wakes the task only while a screen that takes it runs;
-// once the screen is gone, every tick wakes again.
+// once the screen is gone, nothing is woken by it.
 TEST_F(ScreenLoop, OnlyAScreenThatTakesTheTwentyMsTickIsWokenByIt) {
   for (const bool takes : {true, false}) {
     screen_ticks = takes ? kit::kTick500ms | kit::kTick20ms : kit::kTick500ms;
@@ -164,7 +164,7 @@ TEST_F(ScreenLoop, OnlyAScreenThatTakesTheTwentyMsTickIsWokenByIt) {
     Step();
     EXPECT_EQ(TaskWakeOnTwentyMsWanted(), takes);
     Stop();
-    EXPECT_TRUE(TaskWakeOnTwentyMsWanted());
+    EXPECT_FALSE(TaskWakeOnTwentyMsWanted());
   }
 }
 
@@ -181,7 +181,7 @@ TEST_F(ScreenLoop, AScreenWithinAScreenGivesTheTwentyMsChoiceBack) {
   EXPECT_EQ(record.draws, 3) << "back on the outer screen";
   EXPECT_FALSE(TaskWakeOnTwentyMsWanted()) << "the outer screen's choice again";
   Stop();
-  EXPECT_TRUE(TaskWakeOnTwentyMsWanted()) << "no screen runs: every tick wakes";
+  EXPECT_FALSE(TaskWakeOnTwentyMsWanted()) << "no screen runs: no 20 ms tick wakes";
 }
 
 TEST_F(ScreenLoop, LeavesWhenTheTaskIsStopped) {

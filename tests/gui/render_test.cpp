@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "runtime/rgb565.h"
 #include "runtime/sim_holds.h"
 #include "runtime/sim_readings.h"
+#include "runtime/task_flags.h"
 #include "tools/render/device_render.h"
 #include "tools/render/png_writer.h"
 #include "tools/render/render_options.h"
@@ -278,6 +280,23 @@ TEST(DeviceRender, RunsTheTaskHeadlessAndTakesItsLcd) {
   int drawn = 0;
   for (std::size_t i = 0; i < picture.rgb.size(); i += 3) drawn += picture.rgb[i] != 200 || picture.rgb[i + 1] != 200;
   EXPECT_GT(drawn, 640 * 480 / 4);
+}
+
+// The window draws its home page's pictures this way: whether a task of its
+// own has run (which its exit button asks) must stay as it was.
+TEST(DeviceRender, LeavesTheTaskFlagsAsItFoundThem) {
+  for (const std::uint8_t finished : {0, 1}) {
+    Task.task_running.store(0);
+    Task.task_finished.store(finished);
+    DeviceRenderRequest request;
+    request.device = "voltaro";
+    request.turns = 1;
+    RgbImage picture;
+    std::string error;
+    ASSERT_TRUE(RenderDevice(request, picture, error)) << error;
+    EXPECT_EQ(Task.task_running.load(), 0);
+    EXPECT_EQ(Task.task_finished.load(), finished);
+  }
 }
 
 }  // namespace

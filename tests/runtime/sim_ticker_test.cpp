@@ -55,8 +55,32 @@ TEST(SimTicker, TwentyMsTicksWakeOnlyATaskThatWantsThem) {
   SimTicker ticker;
   std::this_thread::sleep_for(450ms);
   ticker.Stop();
-  TaskWakeOnTwentyMs(true);
   EXPECT_EQ(TaskWakeCount() - wakes_before, (SimReadings.sim_ms - ms_before) / 100);
+}
+
+// While no screen takes the 20 ms tick the ticker wakes once for each 100 ms
+// tick, with its five 20 ms ticks all the same; once a screen takes them it
+// wakes for each of them.
+TEST(SimTicker, WakesForTheTwentyMsTicksOnlyWhileAScreenTakesThem) {
+  for (const bool taken : {false, true}) {
+    TaskWakeOnTwentyMs(taken);
+    const std::uint32_t ms_before = SimReadings.sim_ms;
+    const std::uint16_t twenties_before = SimReadings.port_cells[0].ticks;
+    SimTicker ticker;
+    std::this_thread::sleep_for(450ms);
+    ticker.Stop();
+    const int hundreds = static_cast<int>((SimReadings.sim_ms - ms_before) / 100);
+    const int twenties = static_cast<std::uint16_t>(SimReadings.port_cells[0].ticks - twenties_before);
+    ASSERT_GE(hundreds, 2);
+    EXPECT_GE(twenties, 5 * hundreds) << taken;
+    EXPECT_LT(twenties, 5 * hundreds + 5) << taken;
+    if (taken) {
+      EXPECT_EQ(ticker.turns(), twenties);
+    } else {
+      EXPECT_LE(ticker.turns(), hundreds + 1) << "a last turn may hold 20 ms ticks alone";
+    }
+  }
+  TaskWakeOnTwentyMs(false);
 }
 
 // The ticks and the screens on the device task draw from the same sequence

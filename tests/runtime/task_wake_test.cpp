@@ -39,4 +39,18 @@ TEST(TaskWake, AWaitWithoutNotifyEndsAtItsTimeout) {
   EXPECT_GE(Clock::now() - start, 25ms);
 }
 
+// The ticker sleeps on the choice and must hear every change of it, and
+// only a change.
+TEST(TaskWake, ChangingTheTwentyMsChoiceNotifiesTheTicker) {
+  ASSERT_FALSE(TaskWakeOnTwentyMsWanted()) << "no screen runs";
+  const std::uint32_t before = TwentyMsChoiceChanges().Count();
+  TaskWakeOnTwentyMs(false);
+  EXPECT_EQ(TwentyMsChoiceChanges().Count(), before) << "the same choice again";
+  TaskWakeOnTwentyMs(true);
+  EXPECT_NE(TwentyMsChoiceChanges().Count(), before);
+  const std::uint32_t after_on = TwentyMsChoiceChanges().Count();
+  TaskWakeOnTwentyMs(false);
+  EXPECT_NE(TwentyMsChoiceChanges().Count(), after_on);
+}
+
 }  // namespace

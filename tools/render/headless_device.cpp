@@ -1,6 +1,7 @@
 #include "tools/render/headless_device.h"
 
 #include "runtime/device_status.h"
+#include "runtime/task_flags.h"
 
 namespace {
 
@@ -31,6 +32,11 @@ HeadlessDevice::HeadlessDevice(const Instrument& instrument, int screen, int lan
   requested_screen = screen;
   requested_language = language;
   profile_.set_start_values = StartValuesThenScreenAndLanguage;
+  // A headless run is no task of the program's own: the flags that tell
+  // whether one has run are left as they were (the window's exit waits for
+  // a task only if none has finished).
+  task_running_ = Task.task_running.load(std::memory_order_acquire);
+  task_finished_ = Task.task_finished.load(std::memory_order_acquire);
   InstallClock(&clock_);
   InstallBeeper(&beeper_);
   if (profile_.reset_state != nullptr) profile_.reset_state();
@@ -41,6 +47,8 @@ HeadlessDevice::HeadlessDevice(const Instrument& instrument, int screen, int lan
 HeadlessDevice::~HeadlessDevice() {
   presenter_.Release();
   runner_.Stop();
+  Task.task_finished.store(task_finished_, std::memory_order_release);
+  Task.task_running.store(task_running_, std::memory_order_release);
   InstallBeeper(nullptr);
   InstallClock(nullptr);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "devices/common/instrument.h"
 #include "platform/beeper.h"
 #include "platform/doubles/fixed_clock.h"
@@ -41,4 +43,6 @@ class HeadlessDevice {
   SteppingPresenter presenter_;
   DeviceTaskRunner runner_;
   bool answering_ = false;
+  std::uint8_t task_running_ = 0;
+  std::uint8_t task_finished_ = 0;
 };
