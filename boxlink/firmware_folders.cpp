@@ -34,8 +34,8 @@ std::string InstalledDataFolder() {
 std::vector<std::string> DefaultFirmwareFolders() {
   std::vector<std::string> folders;
   if (const std::string user = UserDataHome(); !user.empty()) folders.push_back(user + kSubfolder);
-  if (const std::string installed = InstalledDataFolder(); !installed.empty())
-    folders.push_back(installed + kSubfolder);
+  if (const std::string data_folder = InstalledDataFolder(); !data_folder.empty())
+    folders.push_back(data_folder + kSubfolder);
   return folders;
 }
 

@@ -31,18 +31,18 @@ void SimTicker::Stop() {
 // are saved. A screen that starts taking them wakes the ticker, which then
 // runs the periods gone by and goes on every 20 ms.
 void SimTicker::Run() {
-  using Clock = std::chrono::steady_clock;
+  using SteadyClock = std::chrono::steady_clock;
   WakeWord& choice = TwentyMsChoiceChanges();
   SimTime& time = ActiveSimTime();
-  auto last = Clock::now();
+  auto last = SteadyClock::now();
   while (true) {
     const std::uint32_t seen = choice.Count();
     int periods = TaskWakeOnTwentyMsWanted() ? 1 : time.PeriodsToNextHundred();
     auto next = last + periods * kPeriod;
     if (periods > 1) {
-      choice.Wait(seen, next - Clock::now());
+      choice.Wait(seen, next - SteadyClock::now());
       if (stop_.load(std::memory_order_acquire)) return;
-      if (const auto now = Clock::now(); now < next) {
+      if (const auto now = SteadyClock::now(); now < next) {
         periods = static_cast<int>((now - last) / kPeriod) + 1;
         next = last + periods * kPeriod;
       }
@@ -58,6 +58,6 @@ void SimTicker::Run() {
     if (hundreds > 0 || (due > 0 && TaskWakeOnTwentyMsWanted())) TaskWakeNotify();
     turns_.fetch_add(1, std::memory_order_relaxed);
     last = next;
-    if (Clock::now() - last > 10 * kPeriod) last = Clock::now();
+    if (SteadyClock::now() - last > 10 * kPeriod) last = SteadyClock::now();
   }
 }

@@ -107,22 +107,22 @@ PageLayout PageLayoutOf() {
       {1054, 150, 223, 177, 52, KEY_FUN6, KEY_FUN6_LONG, 6},  // lower right
       // clang-format on
   };
-  PageLayout layout{.template_number = 152,
-                    .background = PageBackground::kDialog,
-                    .bezel = {.window = {35, 35, 330, 250}, .window_colour = {32, 32, 32}},
-                    .lcd_origin = {40, 40},
-                    .group_frames = true};
+  PageLayout page{.template_number = 152,
+                  .background = PageBackground::kDialog,
+                  .bezel = {.window = {35, 35, 330, 250}, .window_colour = {32, 32, 32}},
+                  .lcd_origin = {40, 40},
+                  .group_frames = true};
   for (const Key& k : kKeys) {
-    layout.keys.push_back({.control_id = k.control_id,
-                           .rect = DialogUnitsRect(k.x, k.y, 46, 31),
-                           .image = k.image,
-                           .frame_width = k.frame_width,
-                           .frame_height = 0,
-                           .click_code = k.click,
-                           .hold_code = k.hold,
-                           .function_key = k.number});
+    page.keys.push_back({.control_id = k.control_id,
+                         .rect = DialogUnitsRect(k.x, k.y, 46, 31),
+                         .image = k.image,
+                         .frame_width = k.frame_width,
+                         .frame_height = 0,
+                         .click_code = k.click,
+                         .hold_code = k.hold,
+                         .function_key = k.number});
   }
-  return layout;
+  return page;
 }
 
 }  // namespace

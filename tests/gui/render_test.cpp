@@ -285,7 +285,7 @@ TEST(DeviceRender, RunsTheTaskHeadlessAndTakesItsLcd) {
 // The window draws its home page's pictures this way: whether a task of its
 // own has run (which its exit button asks) must stay as it was.
 TEST(DeviceRender, LeavesTheTaskFlagsAsItFoundThem) {
-  for (const std::uint8_t finished : {0, 1}) {
+  for (const std::uint8_t finished : {std::uint8_t{0}, std::uint8_t{1}}) {
     Task.task_running.store(0);
     Task.task_finished.store(finished);
     DeviceRenderRequest request;

@@ -64,7 +64,7 @@ std::optional<std::string> ParseQuoted(const std::string& text, std::size_t& pos
 }
 
 std::optional<TextTable> ParseTextTable(const SourceFile& source, Diagnostics& diagnostics) {
-  TextTable table{source.name, {}, {}};
+  TextTable table{source.name, {}, {}, false, {}};
   const std::size_t errors_before = diagnostics.errors().size();
   std::vector<int> sizes;
   for (std::size_t i = 0; i < source.lines.size(); ++i) {
