@@ -27,25 +27,7 @@ command -v Xvfb >/dev/null || { echo "page_switch_time: Xvfb is missing" >&2; ex
 source "$(dirname "$0")/private_display.sh"
 
 PAGE_NAMES=(Welcome Voltaro Shuntex Clipora Corvane Solvane Calidor)
-# What tells each page from the one before it, as window_e2e.sh has it: the
-# background or bezel, and the LCD showing something other than its bezel.
-lcd_checks() {
-  local x=$1 y=$2 w=$3 h=$4 bezel=$5 i j
-  for i in 1 2 3; do
-    for j in 1 2 3; do echo "$((x + w * i / 4)),$((y + h * j / 4))?$bezel"; done
-  done
-}
-page_checks() {
-  case $1 in
-    0) echo "803,354=FFFFFF 239,154=FFFFFF 221,154=FFFFFF" ;;
-    1) echo "221,154=808080 $(lcd_checks 223 64 480 320 000000)" ;;
-    2) echo "239,154=202020 565,154=202020 $(lcd_checks 243 94 320 240 202020)" ;;
-    3) echo "245,154=202020 565,154^202020 $(lcd_checks 248 121 240 320 202020)" ;;
-    4) echo "239,154=202020 565,154=202020 $(lcd_checks 243 94 320 240 202020)" ;;
-    5) echo "221,380^FFFFFF 239,154=202020 $(lcd_checks 243 94 320 240 202020)" ;;
-    6) echo "221,154=808080 $(lcd_checks 223 64 480 320 000000)" ;;
-  esac
-}
+source "$(dirname "$0")/page_checks.sh"
 
 TRACE="$WORK/trace"
 start_ns=$(date +%s%N)
