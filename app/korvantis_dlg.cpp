@@ -111,17 +111,20 @@ CKorvantisDlg::CKorvantisDlg(QWidget* parent) : QDialog(parent), pages_(MakePage
   if (ShowPage(0)) current_page_ = 0;
   TimingTraceMark("home page");
   CreateWindowMenu();
-  setWindowIcon(HostIcon(kAppIcon));
   CreateNavigation();
-  SelectPage(0);
+  // The home page is already shown; showing it again would lay it out twice before the first paint.
+  MarkSelectedNavButton(current_page_);
   CreateShortcuts();
   ChainTabStops();
   TimingTraceMark("window built");
 }
 
-// Once the window has been painted: the box link, and the home page's
-// pictures drawn off the UI thread, then the simulation's ticks.
+// Once the window has been painted: its icon, the box link, and the home
+// page's pictures drawn off the UI thread, then the simulation's ticks.
 void CKorvantisDlg::ContinueStartUp() {
+  // Decoding the icon and scaling it to every size the window system takes
+  // would otherwise come before the first paint.
+  setWindowIcon(HostIcon(kAppIcon));
   if (!box_link_) StartBoxLink();
   if (auto* home = qobject_cast<CDialogWelcome*>(Page(0))) {
     home->StartCardPictures([this] { FinishStartUp(); });
@@ -290,8 +293,12 @@ void CKorvantisDlg::ChainTabStops() {
 
 void CKorvantisDlg::SelectPage(int index) {
   TimingTraceMark("switch asked", index);
-  for (int i = 0; i < PageCount(); ++i) nav_buttons_[static_cast<std::size_t>(i)]->SetSelected(i == index);
+  MarkSelectedNavButton(index);
   QCoreApplication::postEvent(this, new ShowPageEvent(index));
+}
+
+void CKorvantisDlg::MarkSelectedNavButton(int index) {
+  for (int i = 0; i < PageCount(); ++i) nav_buttons_[static_cast<std::size_t>(i)]->SetSelected(i == index);
 }
 
 bool CKorvantisDlg::ShowPage(int index) {

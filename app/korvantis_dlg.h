@@ -63,6 +63,7 @@ class CKorvantisDlg : public QDialog {
   void done(int result) override;
 
  private:
+  void MarkSelectedNavButton(int index);
   void CreateControls();
   void CreateNavigation();
   void CreateWindowMenu();

@@ -8,7 +8,7 @@ JOBS="${JOBS:-2}"
 PACKAGES=(
   g++ clang libclang-rt-14-dev clang-format cmake ninja-build pkg-config ccache
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  qt6-base-dev libgl-dev liblzo2-dev libudev-dev libasound2-dev zlib1g-dev
+  qt6-base-dev libgl-dev libfontconfig-dev liblzo2-dev libudev-dev libasound2-dev zlib1g-dev
   libx11-dev libxtst-dev xvfb xauth xdotool x11-apps imagemagick fonts-wqy-zenhei
   dpkg-dev file desktop-file-utils appstream groff-base lintian
   python3-pyatspi dbus-x11 at-spi2-core

@@ -33,6 +33,7 @@ class BareWindow : public QWidget {
 int main(int argc, char** argv) {
   TimingTraceMark("main");
   QApplication app(argc, argv);
+  TimingTraceMark("application");
   BareWindow window;
   window.setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
   window.setWindowTitle(QStringLiteral("Korvantis"));
