@@ -2,6 +2,8 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <map>
+#include <tuple>
 
 #include "pages/host_art.h"
 
@@ -18,10 +20,16 @@ CTraButton::CTraButton(int control_id, QWidget* parent) : QAbstractButton(parent
   setAttribute(Qt::WA_NoSystemBackground);
 }
 
+// A page has many keys cut from the same few pictures, and every visit of a
+// new page makes its keys again: each cut is made once and shared.
 void CTraButton::LoadImages(int resource, int frame_width, int frame_height) {
-  frames_ = {};
-  const QImage picture = LoadHostArt(resource);
-  if (!picture.isNull()) frames_ = CutFrames(PremultiplyAlpha(picture), frame_width, frame_height);
+  static std::map<std::tuple<int, int, int>, TraButtonArt> made;
+  const std::tuple key(resource, frame_width, frame_height);
+  auto found = made.find(key);
+  if (found == made.end()) {
+    found = made.emplace(key, MakeTraButtonArt(LoadHostArt(resource), frame_width, frame_height)).first;
+  }
+  art_ = found->second;
   update();
 }
 
@@ -38,7 +46,8 @@ void CTraButton::SetCursorResource(int resource) {
 void CTraButton::paintEvent(QPaintEvent*) {
   const TraButtonLook look = ChooseLook(!isEnabled(), isDown(), hovered_, pressed_);
   QPainter painter(this);
-  const QImage& picture = frames_.at(static_cast<std::size_t>(look.slot));
+  const auto slot = static_cast<std::size_t>(look.slot);
+  const QImage& picture = art_.frames.at(slot);
   if (!picture.isNull()) {
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(rect(), picture);
@@ -47,7 +56,7 @@ void CTraButton::paintEvent(QPaintEvent*) {
   if (!caption.isEmpty()) {
     QRect text_rect = rect();
     if (look.state == 2) text_rect.translate(1, 1);
-    painter.setPen(CaptionColor(picture, look.state == 3));
+    painter.setPen(art_.captions.at(slot));
     painter.drawText(text_rect, Qt::AlignCenter | Qt::TextSingleLine, caption);
   }
   if (ShowsFocusMark()) PaintFocusMark(painter);

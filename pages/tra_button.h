@@ -24,8 +24,8 @@ class CTraButton : public QAbstractButton {
   bool hovered() const { return hovered_; }
   // A mark around the key while it has the keyboard focus.
   bool ShowsFocusMark() const;
-  bool has_picture(int slot) const { return !frames_.at(static_cast<std::size_t>(slot)).isNull(); }
-  QSize frame_size(int slot) const { return frames_.at(static_cast<std::size_t>(slot)).size(); }
+  bool has_picture(int slot) const { return !art_.frames.at(static_cast<std::size_t>(slot)).isNull(); }
+  QSize frame_size(int slot) const { return art_.frames.at(static_cast<std::size_t>(slot)).size(); }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -40,7 +40,7 @@ class CTraButton : public QAbstractButton {
   void PaintFocusMark(QPainter& painter) const;
 
   int control_id_;
-  TraButtonFrames frames_;
+  TraButtonArt art_;
   bool hovered_ = false;
   bool pressed_ = false;
 };

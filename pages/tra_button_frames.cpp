@@ -74,7 +74,7 @@ TraButtonFrames CutFrames(const QImage& premultiplied, int frame_width, int fram
 }
 
 TraButtonLook ChooseLook(bool disabled, bool held_down, bool hovered, bool pressed) {
-  if (disabled) return {3, 3};
+  if (disabled) return {kDisabledSlot, 3};
   if (held_down) return {2, 2};
   if (!hovered) return {0, 0};
   if (pressed) return {2, 2};
@@ -88,4 +88,13 @@ QColor CaptionColor(const QImage& premultiplied_frame, bool disabled) {
   const bool light = Contrast(luminance(kLightCaption), under) > Contrast(luminance(kDarkCaption), under);
   if (light) return disabled ? kLightDisabledCaption : kLightCaption;
   return disabled ? kDarkDisabledCaption : kDarkCaption;
+}
+
+TraButtonArt MakeTraButtonArt(const QImage& picture, int frame_width, int frame_height) {
+  TraButtonArt art;
+  if (!picture.isNull()) art.frames = CutFrames(PremultiplyAlpha(picture), frame_width, frame_height);
+  for (std::size_t slot = 0; slot < art.frames.size(); ++slot) {
+    art.captions[slot] = CaptionColor(art.frames[slot], slot == static_cast<std::size_t>(kDisabledSlot));
+  }
+  return art;
 }

@@ -17,6 +17,7 @@ QImage PremultiplyAlpha(const QImage& picture);
 TraButtonFrames CutFrames(const QImage& premultiplied, int frame_width, int frame_height);
 
 // Which slot is drawn and in which state the caption is placed.
+inline constexpr int kDisabledSlot = 3;
 struct TraButtonLook {
   int slot;
   int state;  // 0 normal, 1 hover, 2 pressed, 3 disabled
@@ -28,3 +29,11 @@ TraButtonLook ChooseLook(bool disabled, bool held_down, bool hovered, bool press
 // keys), whichever stands further from the frame's middle. Without a
 // picture the caption sits on the light page.
 QColor CaptionColor(const QImage& premultiplied_frame, bool disabled);
+
+// A key's frames with the caption colour over each, the disabled frame's
+// in its disabled shade: what a key paints with.
+struct TraButtonArt {
+  TraButtonFrames frames;
+  std::array<QColor, 4> captions;
+};
+TraButtonArt MakeTraButtonArt(const QImage& picture, int frame_width, int frame_height);
