@@ -23,17 +23,41 @@ void ShownFrame::Reset() {
   clear_pixels_ = 0;
 }
 
-void ShownFrame::ConvertRows(const FrameHandoff::Frame& frame, int top, int bottom) {
-  for (int y = top; y < bottom; ++y) {
-    auto* row = reinterpret_cast<QRgb*>(image_.scanLine(y));
-    const SurfacePixel* src = frame.pixels + static_cast<std::size_t>(y) * frame.width;
-    // Branch-free, so that the compiler can do several pixels at once.
-    int clear_pixels = 0;
-    for (int x = 0; x < frame.width; ++x) {
-      const bool clear = src[x] == kLcdKeyColor;
-      clear_pixels += clear;
-      row[x] = clear ? 0u : (0xFF000000u | src[x]);
+namespace {
+
+// One row: the key colour becomes clear, every other pixel opaque; returns
+// how many came out clear. Done in blocks of a fixed size so that the
+// compiler turns each block into a few vector operations even where it
+// vectorises only loops it needs no scalar remainder for.
+int ConvertRow(const SurfacePixel* __restrict src, QRgb* __restrict out, int width) {
+  constexpr int kBlock = 16;
+  int clear_pixels = 0;
+  int x = 0;
+  for (; x + kBlock <= width; x += kBlock) {
+    int clear_in_block = 0;
+    for (int k = 0; k < kBlock; ++k) {
+      const SurfacePixel p = src[x + k];
+      const bool clear = p == kLcdKeyColor;
+      clear_in_block += clear;
+      out[x + k] = clear ? 0u : (0xFF000000u | p);
     }
+    clear_pixels += clear_in_block;
+  }
+  for (; x < width; ++x) {
+    const bool clear = src[x] == kLcdKeyColor;
+    clear_pixels += clear;
+    out[x] = clear ? 0u : (0xFF000000u | src[x]);
+  }
+  return clear_pixels;
+}
+
+}  // namespace
+
+void ShownFrame::ConvertRows(const FrameHandoff::Frame& frame, int top, int bottom) {
+  const int width = frame.width;
+  for (int y = top; y < bottom; ++y) {
+    const int clear_pixels = ConvertRow(frame.pixels + static_cast<std::size_t>(y) * width,
+                                        reinterpret_cast<QRgb*>(image_.scanLine(y)), width);
     int& counted = clear_in_row_[static_cast<std::size_t>(y)];
     clear_pixels_ += clear_pixels - counted;
     counted = clear_pixels;

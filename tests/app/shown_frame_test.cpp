@@ -10,7 +10,8 @@ namespace {
 
 using Rows = RowSpans;
 
-constexpr int kWidth = 6;
+// Rows are converted sixteen pixels at a time, then the rest one by one.
+constexpr int kWidth = 21;
 constexpr int kHeight = 5;
 
 // What the page must show for a surface: every pixel as it is, the key
@@ -38,7 +39,8 @@ TEST(ShownFrame, ConvertsTheChangedRowsAndKeepsTheRest) {
     bool opaque;
   };
   std::vector<SurfacePixel> surface(kWidth * kHeight, 0x00102030u);
-  surface[0] = kLcdKeyColor;  // one clear pixel in row 0
+  surface[0] = kLcdKeyColor;  // two clear pixels in row 0, one in each part
+  surface[18] = kLcdKeyColor;
   const Step steps[] = {
       {"first frame", -1, 0, {{0, kHeight}}, false},
       {"row 3 red", 3, 0x00FF0000u, {{3, 4}}, false},
