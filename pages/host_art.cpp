@@ -1,34 +1,27 @@
 #include "pages/host_art.h"
 
-#include <QHash>
 #include <QPixmap>
+#include <algorithm>
 
-// The resources sit in a static library; nothing references them until this
-// runs, so without it the linker would leave them out.
-static void InitHostArtResources() {
-  static const bool done = [] {
-    Q_INIT_RESOURCE(host);
-    return true;
-  }();
-  (void)done;
-}
+#include "pages/host_art_pixels.h"
 
-QString HostArtPath(int resource) {
-  InitHostArtResources();
-  return QStringLiteral(":/host/%1.png").arg(resource);
-}
-
-// Pages and their keys ask for the same pictures again and again (every
-// function key, every visit); each is decoded once.
+// The build packs the pictures as plain pixels: a picture is shown straight
+// from the program's own memory, with no decoder to load and nothing to
+// decode, which the first paint of the window and of every page would
+// otherwise wait for.
 QImage LoadHostArt(int resource) {
-  static QHash<int, QImage> decoded;
-  if (const auto found = decoded.constFind(resource); found != decoded.constEnd()) return *found;
-  const QImage picture(HostArtPath(resource));
-  decoded.insert(resource, picture);
-  return picture;
+  const std::span<const HostArtPixels> table = HostArtTable();
+  const auto found = std::lower_bound(table.begin(), table.end(), resource,
+                                      [](const HostArtPixels& art, int number) { return art.resource < number; });
+  if (found == table.end() || found->resource != resource) return QImage();
+  return QImage(reinterpret_cast<const uchar*>(found->argb), found->width, found->height, found->width * 4,
+                QImage::Format_ARGB32);
 }
 
-QIcon HostIcon(int resource) { return QIcon(HostArtPath(resource)); }
+QIcon HostIcon(int resource) {
+  const QImage picture = LoadHostArt(resource);
+  return picture.isNull() ? QIcon() : QIcon(QPixmap::fromImage(picture));
+}
 
 // Made once and never destroyed: a pixmap must not outlive the application
 // object, which static destruction would let it.

@@ -4,11 +4,10 @@
 #include <QIcon>
 #include <QImage>
 
-// Host art travels in the program's resources as PNG files named by their
-// resource number (":/host/158.png").
-QString HostArtPath(int resource);
-// A null image when the resource is missing. Decoded on its first use and
-// kept; on the UI thread only, as the cursor below.
+// Host art is named by its resource number (resources/host/158.png). A null
+// image when the resource is missing; the pixels are the program's own, so
+// the image costs nothing to make. On the UI thread only, as the cursor
+// below.
 QImage LoadHostArt(int resource);
 QIcon HostIcon(int resource);
 

@@ -39,7 +39,7 @@ void CTraButton::SetCursorResource(int resource) {
   } else if (resource == kHandCursorResource) {
     setCursor(HandCursor());
   } else {
-    setCursor(QCursor(QPixmap(HostArtPath(resource))));
+    setCursor(QCursor(QPixmap::fromImage(LoadHostArt(resource))));
   }
 }
 
