@@ -29,9 +29,10 @@ source "$(dirname "$0")/../private_display.sh"
 echo "Korvantis over AT-SPI under Xvfb on $DISPLAY"
 for language in en zh; do
   # The session bus starts the accessibility bus when the program asks for
-  # it, and both end with the session; settings stay in the scratch folder.
-  XDG_CONFIG_HOME="$WORK/config" dbus-run-session -- "$PYTHON" "$WALK" "$PROGRAM" "$PROBE" "$language" \
-    "$WORK/focus_$language.png" 2>&1 |
+  # it, and both end with the session; settings, and the files a screen
+  # writes where it runs, stay in the scratch folder.
+  (cd "$WORK" && XDG_CONFIG_HOME="$WORK/config" dbus-run-session -- "$PYTHON" "$WALK" "$PROGRAM" "$PROBE" "$language" \
+    "$WORK/focus_$language.png") 2>&1 |
     sed -e '/Failed to set fd limit/d' -e '/Activating service/d' -e '/Successfully activated/d' \
       -e '/SpiRegistry daemon/d'
   cp "$WORK/focus_$language.png" "$OUT/accessibility_focus_$language.png"
