@@ -36,6 +36,9 @@ namespace {
 constexpr int kHoldPeriodMs = 500;
 constexpr int kWheelStep = 120;  // one notch of a common mouse wheel
 constexpr int kRecordingMarkMargin = 14;
+// As light on the white page as on the grey one, with the faint tint inside.
+const QColor kGroupFrameColor(0, 0, 0, 28);
+const QColor kGroupFrameTint(0, 0, 0, 3);
 
 std::atomic<CDevicePage*> running_task_page{nullptr};
 std::atomic<bool> stopping_task{false};
@@ -265,14 +268,21 @@ std::array<QRect, 2> CDevicePage::GroupFrameRects() {
   return {DialogRect(5, 4, 220, 148), DialogRect(17, 12, 195, 133)};
 }
 
+// Light rounded lines where a group box's frame would be, below the room
+// its title would take. Drawn here: the style draws a group frame from a
+// picture it loads and scales, which made the first paint of a page with
+// frames wait several milliseconds.
 void CDevicePage::PaintGroupFrames(QPainter& painter) {
+  constexpr int kTitleGap = 3;
+  const int title = std::max(style()->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight), fontMetrics().height());
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(kGroupFrameColor);
+  painter.setBrush(kGroupFrameTint);
   for (const QRect& r : GroupFrameRects()) {
-    QStyleOptionFrame option;
-    option.initFrom(this);
-    option.rect = r;
-    option.lineWidth = 1;
-    style()->drawPrimitive(QStyle::PE_FrameGroupBox, &option, &painter, this);
+    painter.drawRoundedRect(QRectF(r.adjusted(1, title + kTitleGap + 1, 0, 0)).adjusted(0.5, 0.5, -0.5, -0.5), 2, 2);
   }
+  painter.restore();
 }
 
 void CDevicePage::CreateLcdMenu() {

@@ -2,8 +2,8 @@
 
 #include <QComboBox>
 #include <QEvent>
-#include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -65,16 +65,22 @@ CSimulationPanel::CSimulationPanel(const Instrument& instrument, QWidget* page)
   body->setContentsMargins(0, 0, 0, 0);
   body->addLayout(time_row);
 
+  // A heading over the event buttons rather than a group box, whose frame
+  // the style draws from a picture it loads and scales on the page's first
+  // paint.
   if (!instrument.events().empty()) {
-    auto* events = new QGroupBox(HostText("Events", "事件"), body_);
-    auto* column = new QVBoxLayout(events);
+    auto* heading = new QLabel(HostText("Events", "事件"), body_);
+    QFont bold = heading->font();
+    bold.setBold(true);
+    heading->setFont(bold);
+    body->addWidget(heading);
     for (const SimEvent& event : instrument.events()) {
-      auto* button = new QPushButton(HostText(event.english, event.chinese), events);
+      auto* button = new QPushButton(HostText(event.english, event.chinese), body_);
       button->setAccessibleName(button->text());
       connect(button, &QPushButton::clicked, this, [happen = event.happen] { happen(); });
-      column->addWidget(button);
+      body->addWidget(button);
+      event_buttons_.push_back(button);
     }
-    body->addWidget(events);
   }
 
   auto* rows = new QWidget;
@@ -101,14 +107,6 @@ CSimulationPanel::CSimulationPanel(const Instrument& instrument, QWidget* page)
 
   refresh_.setInterval(kRefreshMs);
   connect(&refresh_, &QTimer::timeout, this, &CSimulationPanel::Refresh);
-}
-
-std::vector<QPushButton*> CSimulationPanel::event_buttons() const {
-  std::vector<QPushButton*> buttons;
-  for (QGroupBox* group : body_->findChildren<QGroupBox*>()) {
-    for (QPushButton* button : group->findChildren<QPushButton*>()) buttons.push_back(button);
-  }
-  return buttons;
 }
 
 void CSimulationPanel::showEvent(QShowEvent* event) {

@@ -27,7 +27,7 @@ class CSimulationPanel : public QWidget {
   QPushButton* step_button() const { return step_; }
   QComboBox* speed_box() const { return speed_; }
   QToolButton* fold_button() const { return fold_; }
-  std::vector<QPushButton*> event_buttons() const;
+  const std::vector<QPushButton*>& event_buttons() const { return event_buttons_; }
   // Refreshes now if the last refresh was most of a period ago. A page calls
   // it as its LCD gets a frame, so that the panel is repainted in the same
   // wake-up as the LCD rather than in one of its own; the timer serves the
@@ -53,6 +53,7 @@ class CSimulationPanel : public QWidget {
   QPushButton* step_;
   QComboBox* speed_;
   std::vector<CReadingControl*> readings_;
+  std::vector<QPushButton*> event_buttons_;
   QTimer refresh_;
   QElapsedTimer since_refresh_;
 };
