@@ -51,7 +51,9 @@ sleep 3
 # The scheduler's own count: the user and system times of /proc/PID/stat
 # are sampled at the timer tick, which a program that wakes in step with it
 # can dodge or hit every time.
-cpu_ns() { cat /proc/"$APP_PID"/task/*/schedstat 2>/dev/null | awk '{ sum += $1 } END { printf "%d", sum }'; }
+# Printed with %.0f: Debian's awk caps %d at 2^31, which the program's
+# nanoseconds pass after about two seconds on a processor.
+cpu_ns() { cat /proc/"$APP_PID"/task/*/schedstat 2>/dev/null | awk '{ sum += $1 } END { printf "%.0f", sum }'; }
 # One window's share of one core, in percent.
 measure() {
   local before after start_ns end_ns
