@@ -20,10 +20,13 @@
 
 namespace {
 
-// How often the panel shows the simulated values of the readings that follow it.
-constexpr int kRefreshMs = 200;
+// How often the panel shows the simulated values of the readings that follow
+// it: twice a second, as a bench meter's display changes, which leaves the
+// numbers time to be read. Every refresh repaints each moving slider and
+// spin box, the largest part of an idle page's processor time at 5 a second.
+constexpr int kRefreshMs = 500;
 // A frame this much before the timer is due refreshes the panel instead: the
-// frames of a screen that changes every 100 ms fall on every other one.
+// frames of a screen that changes every 100 ms fall on every fifth one.
 constexpr int kRefreshEarlyMs = 50;
 constexpr int kMargin = 12;
 
