@@ -5,8 +5,8 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "qt_app.h"
 #include "pages/host_art_pixels.h"
+#include "qt_app.h"
 
 namespace {
 
