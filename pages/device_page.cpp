@@ -11,7 +11,6 @@
 #include <QPainter>
 #include <QRegion>
 #include <QStyle>
-#include <QStyleOptionFrame>
 #include <QWheelEvent>
 #include <algorithm>
 #include <atomic>

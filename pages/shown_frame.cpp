@@ -25,29 +25,27 @@ void ShownFrame::Reset() {
 
 namespace {
 
-// One row: the key colour becomes clear, every other pixel opaque; returns
-// how many came out clear. Done in blocks of a fixed size so that the
-// compiler turns each block into a few vector operations even where it
-// vectorises only loops it needs no scalar remainder for.
+// The key colour becomes clear, every other pixel opaque; true when clear.
+bool ConvertPixel(SurfacePixel p, QRgb& out) {
+  const bool clear = p == kLcdKeyColor;
+  out = clear ? 0u : (0xFF000000u | p);
+  return clear;
+}
+
+// One row; returns how many pixels came out clear. Done in blocks of a
+// fixed size so that the compiler turns each block into a few vector
+// operations even where it vectorises only loops it needs no scalar
+// remainder for.
 int ConvertRow(const SurfacePixel* __restrict src, QRgb* __restrict out, int width) {
   constexpr int kBlock = 16;
   int clear_pixels = 0;
   int x = 0;
   for (; x + kBlock <= width; x += kBlock) {
     int clear_in_block = 0;
-    for (int k = 0; k < kBlock; ++k) {
-      const SurfacePixel p = src[x + k];
-      const bool clear = p == kLcdKeyColor;
-      clear_in_block += clear;
-      out[x + k] = clear ? 0u : (0xFF000000u | p);
-    }
+    for (int k = 0; k < kBlock; ++k) clear_in_block += ConvertPixel(src[x + k], out[x + k]);
     clear_pixels += clear_in_block;
   }
-  for (; x < width; ++x) {
-    const bool clear = src[x] == kLcdKeyColor;
-    clear_pixels += clear;
-    out[x] = clear ? 0u : (0xFF000000u | src[x]);
-  }
+  for (; x < width; ++x) clear_pixels += ConvertPixel(src[x], out[x]);
   return clear_pixels;
 }
 
