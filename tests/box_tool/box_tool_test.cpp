@@ -163,6 +163,10 @@ TEST_F(BoxToolTest, StatusTellsModeAndModelOrWhyNot) {
 }
 
 TEST_F(BoxToolTest, ListShowsEveryFreeBoxAndCountsTheHeldOnes) {
+  // On the clock: list greets its boxes at once, each on a thread of its
+  // own, and a settling pause can end while another box's reply is between
+  // the bus and its reader, which on a busy machine used the box's polls up.
+  InstallBoxSleeper(nullptr);
   SimBox first{SimBoxConfig::ForModel(0x105, 0)};
   SimBox second{SimBoxConfig::ForModel(0x401, 1)};
   SimBox held{SimBoxConfig::ForModel(0x077, 1)};
