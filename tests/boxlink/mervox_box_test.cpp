@@ -348,14 +348,28 @@ int ThreadCount() {
   return count;
 }
 
+// A joined thread wakes its joiner before the kernel takes it off the task
+// list, so on a busy machine it may still be listed for a moment. A reader
+// that really outlived its link is still listed after a second.
+int ThreadCountOnceSettledAt(int expected) {
+  const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+  int count = ThreadCount();
+  while (count != expected && std::chrono::steady_clock::now() < give_up) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    count = ThreadCount();
+  }
+  return count;
+}
+
 TEST_F(MervoxBoxTest, ClosingTheLinkJoinsItsReaderWhileTheBoxTalks) {
   SimBox sim{SimBoxConfig::ForModel(0x105, 1)};
   bus.Plug(sim);
   std::vector<std::uint8_t> unsolicited(kBoxReportSize, 0);
   unsolicited[0] = kBoxReportId;
   unsolicited[1] = kBoxUnsolicited;
-  // Counted after the first round: a sanitizer's runtime may start a thread
-  // of its own once the program has more than one.
+  // Counted again after the first round: a sanitizer's runtime may start a
+  // thread of its own once the program has more than one.
+  const int threads_before = ThreadCount();
   int threads = -1;
   for (int round = 0; round < 20; ++round) {
     SCOPED_TRACE(round);
@@ -372,8 +386,8 @@ TEST_F(MervoxBoxTest, ClosingTheLinkJoinsItsReaderWhileTheBoxTalks) {
     }
     Watch(&box_);
     box.reset();
-    if (threads < 0) threads = ThreadCount();
-    EXPECT_EQ(ThreadCount(), threads) << "a reader outlived its link";
+    if (threads < 0) threads = ThreadCountOnceSettledAt(threads_before);
+    EXPECT_EQ(ThreadCountOnceSettledAt(threads), threads) << "a reader outlived its link";
     // A reader still delivering reports would now use a freed callback.
     callback.reset();
   }
