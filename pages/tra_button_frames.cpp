@@ -1,6 +1,7 @@
 #include "pages/tra_button_frames.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace {
@@ -10,12 +11,22 @@ const QColor kDarkDisabledCaption(100, 100, 100);
 const QColor kLightCaption(225, 225, 225);
 const QColor kLightDisabledCaption(150, 150, 150);
 
-double Linear(double channel) {
-  const double c = channel / 255.0;
-  return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+// Every channel is a byte, so the curve is worked out once per value: a key
+// picture's middle is thousands of pixels, and pow() for each was most of
+// what cutting a page's keys cost.
+double Linear(int channel) {
+  static const std::array<double, 256> curve = [] {
+    std::array<double, 256> values{};
+    for (std::size_t i = 0; i < values.size(); ++i) {
+      const double c = static_cast<double>(i) / 255.0;
+      values[i] = c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    }
+    return values;
+  }();
+  return curve[static_cast<std::size_t>(std::clamp(channel, 0, 255))];
 }
 
-double Luminance(double red, double green, double blue) {
+double Luminance(int red, int green, int blue) {
   return 0.2126 * Linear(red) + 0.7152 * Linear(green) + 0.0722 * Linear(blue);
 }
 
@@ -23,14 +34,16 @@ double Contrast(double a, double b) { return (std::max(a, b) + 0.05) / (std::min
 
 // The mean luminance of the frame's middle, where a centred caption lies;
 // what is transparent there shows the light page.
-double MiddleLuminance(const QImage& premultiplied) {
+double MiddleLuminance(const QImage& frame) {
+  const QImage premultiplied = frame.convertToFormat(QImage::Format_ARGB32_Premultiplied);
   const int w = premultiplied.width();
   const int h = premultiplied.height();
   double sum = 0;
   int count = 0;
   for (int y = 3 * h / 8; y < 5 * h / 8; ++y) {
+    const auto* row = reinterpret_cast<const QRgb*>(premultiplied.constScanLine(y));
     for (int x = w / 4; x < 3 * w / 4; ++x) {
-      const QRgb p = premultiplied.pixel(x, y);
+      const QRgb p = row[x];
       const int page = 255 - qAlpha(p);
       sum += Luminance(qRed(p) + page, qGreen(p) + page, qBlue(p) + page);
       ++count;
