@@ -1,5 +1,6 @@
 #include "pages/shown_frame.h"
 
+#include <algorithm>
 #include <cstdint>
 
 // Every pixel is either opaque or fully clear, so premultiplied alpha is the
@@ -10,9 +11,9 @@ void ShownFrame::Update(const FrameHandoff::Frame& frame) {
     image_ = QImage(frame.width, frame.height, QImage::Format_ARGB32_Premultiplied);
     clear_in_row_.assign(static_cast<std::size_t>(frame.height), 0);
     clear_pixels_ = 0;
-    ConvertRows(frame, 0, frame.height);
+    Convert(frame, RowSpan{0, frame.height});
   } else {
-    for (const RowSpan& span : frame.changed) ConvertRows(frame, span.top, span.bottom);
+    for (const RowSpan& span : frame.changed) Convert(frame, span);
   }
   image_.reinterpretAsFormat(clear_pixels_ != 0 ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
 }
@@ -32,32 +33,48 @@ bool ConvertPixel(SurfacePixel p, QRgb& out) {
   return clear;
 }
 
-// One row; returns how many pixels came out clear. Done in blocks of a
-// fixed size so that the compiler turns each block into a few vector
-// operations even where it vectorises only loops it needs no scalar
-// remainder for.
+// Converts one pixel over what was shown there. Returns whether it came out
+// clear, or with `kReplacing` how many more pixels are clear than before
+// (-1, 0 or 1): a clear pixel is shown as 0, an opaque one never is. Reading
+// what was shown costs a whole row twice the time, so only part of a row,
+// whose other part keeps its clear pixels, pays for it.
+template <bool kReplacing>
+int ReplacePixel(SurfacePixel p, QRgb& out) {
+  const int was_clear = kReplacing && out == 0u;
+  return static_cast<int>(ConvertPixel(p, out)) - was_clear;
+}
+
+// Done in blocks of a fixed size so that the compiler turns each block into
+// a few vector operations even where it vectorises only loops it needs no
+// scalar remainder for.
+template <bool kReplacing>
 int ConvertRow(const SurfacePixel* __restrict src, QRgb* __restrict out, int width) {
   constexpr int kBlock = 16;
-  int clear_pixels = 0;
+  int counted = 0;
   int x = 0;
   for (; x + kBlock <= width; x += kBlock) {
-    int clear_in_block = 0;
-    for (int k = 0; k < kBlock; ++k) clear_in_block += ConvertPixel(src[x + k], out[x + k]);
-    clear_pixels += clear_in_block;
+    int in_block = 0;
+    for (int k = 0; k < kBlock; ++k) in_block += ReplacePixel<kReplacing>(src[x + k], out[x + k]);
+    counted += in_block;
   }
-  for (; x < width; ++x) clear_pixels += ConvertPixel(src[x], out[x]);
-  return clear_pixels;
+  for (; x < width; ++x) counted += ReplacePixel<kReplacing>(src[x], out[x]);
+  return counted;
 }
 
 }  // namespace
 
-void ShownFrame::ConvertRows(const FrameHandoff::Frame& frame, int top, int bottom) {
-  const int width = frame.width;
-  for (int y = top; y < bottom; ++y) {
-    const int clear_pixels = ConvertRow(frame.pixels + static_cast<std::size_t>(y) * width,
-                                        reinterpret_cast<QRgb*>(image_.scanLine(y)), width);
-    int& counted = clear_in_row_[static_cast<std::size_t>(y)];
-    clear_pixels_ += clear_pixels - counted;
-    counted = clear_pixels;
+void ShownFrame::Convert(const FrameHandoff::Frame& frame, const RowSpan& span) {
+  const int left = std::clamp(span.left, 0, frame.width);
+  const int right = std::clamp(span.right, left, frame.width);
+  const int bottom = std::min(span.bottom, frame.height);
+  const bool whole_rows = left == 0 && right == frame.width;
+  for (int y = std::max(span.top, 0); y < bottom; ++y) {
+    const SurfacePixel* src = frame.pixels + static_cast<std::size_t>(y) * frame.width + left;
+    QRgb* out = reinterpret_cast<QRgb*>(image_.scanLine(y)) + left;
+    int& in_row = clear_in_row_[static_cast<std::size_t>(y)];
+    const int more_clear =
+        whole_rows ? ConvertRow<false>(src, out, right - left) - in_row : ConvertRow<true>(src, out, right - left);
+    in_row += more_clear;
+    clear_pixels_ += more_clear;
   }
 }

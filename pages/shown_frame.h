@@ -6,8 +6,8 @@
 #include "runtime/frame_handoff.h"
 
 // The LCD frame a page shows, with the key colour made transparent. Frames
-// come in as the rows that changed since the one before, so only those are
-// converted.
+// come in as the rows and columns that changed since the one before, so only
+// those are converted.
 class ShownFrame {
  public:
   // Takes the rows of `frame` that changed; all of them when nothing is
@@ -22,7 +22,7 @@ class ShownFrame {
   const QImage& image() const { return image_; }
 
  private:
-  void ConvertRows(const FrameHandoff::Frame& frame, int top, int bottom);
+  void Convert(const FrameHandoff::Frame& frame, const RowSpan& span);
 
   QImage image_;
   std::vector<int> clear_in_row_;

@@ -1,6 +1,7 @@
 #include "runtime/frame_handoff.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "runtime/task_wake.h"
 #include "runtime/virtual_lcd.h"
@@ -25,11 +26,14 @@ void FrameHandoff::Present(VirtualLcd& lcd) {
     height_ = lcd.height();
     frame_.resize(std::size_t{lcd.width()} * lcd.height());
   }
-  // The rows left out are the same in both.
+  // The pixels left out are the same in both.
   for (const RowSpan& span : changed_) {
-    const std::size_t first = std::size_t{static_cast<std::size_t>(span.top)} * width_;
-    const std::size_t end = std::size_t{static_cast<std::size_t>(span.bottom)} * width_;
-    std::copy(lcd.pixels() + first, lcd.pixels() + end, frame_.begin() + static_cast<std::ptrdiff_t>(first));
+    const int right = std::min(span.right, width_);
+    for (int y = span.top; y < span.bottom; ++y) {
+      const std::size_t first = std::size_t{static_cast<std::size_t>(y)} * width_ + static_cast<std::size_t>(span.left);
+      const std::size_t end = first + static_cast<std::size_t>(right - span.left);
+      std::copy(lcd.pixels() + first, lcd.pixels() + end, frame_.begin() + static_cast<std::ptrdiff_t>(first));
+    }
   }
   frame_changed_ = changed_;
   pending_.store(true, std::memory_order_release);
@@ -49,7 +53,14 @@ void FrameHandoff::FindChangedRows(const VirtualLcd& lcd, bool whole) {
   for (const RowSpan& span : unsent_) {
     for (int y = span.top; y < std::min(span.bottom, height); ++y) {
       const SurfacePixel* now = lcd.pixels() + std::size_t{static_cast<std::size_t>(y)} * width;
-      if (!std::equal(now, now + width, frame_.begin() + std::ptrdiff_t{y} * width)) changed_.Add(y, y + 1);
+      const SurfacePixel* shown = frame_.data() + std::size_t{static_cast<std::size_t>(y)} * width;
+      const auto first = std::mismatch(now, now + width, shown).first;
+      if (first == now + width) continue;
+      // Searched from the right end, the row's unchanged tail is passed once.
+      const auto last = std::mismatch(std::make_reverse_iterator(now + width), std::make_reverse_iterator(first),
+                                      std::make_reverse_iterator(shown + width))
+                            .first.base();
+      changed_.Add(y, y + 1, static_cast<int>(first - now), static_cast<int>(last - now));
     }
   }
 }

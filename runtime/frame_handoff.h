@@ -9,12 +9,13 @@
 #include "runtime/row_spans.h"
 
 // Hands frames from a device task to the thread that shows them, and nothing
-// else: it never waits. A frame names the rows that differ from the one
-// handed over before it, and only rows the task wrote are compared, so an
-// idle screen costs no pass over its pixels. While the page still holds the
-// previous frame, the rows stay here, and the page's take wakes the task to
-// present them; a frame that shows nothing new is not handed over at all.
-// When to turn and when to sleep is the screen loop's business.
+// else: it never waits. A frame names the rows, and the columns in them,
+// that differ from the one handed over before it, and only rows the task
+// wrote are compared, so an idle screen costs no pass over its pixels. While
+// the page still holds the previous frame, the rows stay here, and the
+// page's take wakes the task to present them; a frame that shows nothing
+// new is not handed over at all. When to turn and when to sleep is the
+// screen loop's business.
 class FrameHandoff final : public LcdPresenter {
  public:
   // A frame waiting for the page, with the rows that differ from the frame

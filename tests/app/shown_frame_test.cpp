@@ -59,6 +59,37 @@ TEST(ShownFrame, ConvertsTheChangedRowsAndKeepsTheRest) {
   }
 }
 
+// Frames that name a few columns of their rows: clear pixels come and go
+// inside those columns and the picture stays whole outside them.
+TEST(ShownFrame, ConvertsTheChangedColumnsAndKeepsTheRest) {
+  struct Step {
+    const char* what;
+    int x;
+    int y;
+    SurfacePixel colour;
+    Rows changed;
+    bool opaque;
+  };
+  std::vector<SurfacePixel> surface(kWidth * kHeight, 0x00102030u);
+  surface[0] = kLcdKeyColor;  // clear pixels in row 0, one in the vector part, one in the rest
+  surface[18] = kLcdKeyColor;
+  const Step steps[] = {
+      {"the rest's clear pixel drawn over", 18, 0, 0x00FF0000u, {{0, 1, 16, 21}}, false},
+      {"the other one too", 0, 0, 0x0000FF00u, {{0, 1, 0, 1}}, true},
+      {"a clear pixel inside a wider span", 10, 2, kLcdKeyColor, {{1, 4, 3, 19}}, false},
+      {"an opaque pixel beside it, a span of its own", 11, 3, 0x000000FFu, {{3, 4, 11, 12}}, false},
+      {"the clear pixel drawn over", 10, 2, 0x00FFFFFFu, {{2, 3, 10, 11}}, true},
+  };
+  ShownFrame shown;
+  shown.Update(FrameHandoff::Frame{surface.data(), kWidth, kHeight, Rows{{0, kHeight}}});
+  for (const Step& step : steps) {
+    surface[static_cast<std::size_t>(step.y * kWidth + step.x)] = step.colour;
+    shown.Update(FrameHandoff::Frame{surface.data(), kWidth, kHeight, step.changed});
+    EXPECT_EQ(shown.image().convertToFormat(QImage::Format_ARGB32_Premultiplied), Expected(surface)) << step.what;
+    EXPECT_EQ(shown.image().format() == QImage::Format_RGB32, step.opaque) << step.what;
+  }
+}
+
 TEST(ShownFrame, AfterAResetTheNextFrameIsTakenWhole) {
   std::vector<SurfacePixel> surface(kWidth * kHeight, 0x00FF0000u);
   ShownFrame shown;

@@ -72,7 +72,7 @@ TEST_F(FramePacing, RowsDrawnWhileThePageHoldsTheLastFrameFollowWhenItTakesIt) {
   EXPECT_NE(TaskWakeCount(), seen) << "a task holding rows is woken";
   handoff_.Present(lcd_);  // nothing written since
   ASSERT_EQ(notified_.load(), 2);
-  EXPECT_EQ(changed_, (RowSpans{{10, 11}}));
+  EXPECT_EQ(changed_, (RowSpans{{10, 11, 1, 2}}));
   SurfacePixel shown = 0;
   ASSERT_TRUE(handoff_.Take([&](const FrameHandoff::Frame& frame) { shown = frame.pixels[10 * frame.width + 1]; }));
   EXPECT_EQ(shown, Rgb565ToSurface(0x07E0));
@@ -98,29 +98,48 @@ TEST_F(FramePacing, APageThatLostItsFrameGetsTheNextOneAnyway) {
   EXPECT_TRUE(TakeOne());
 }
 
-TEST_F(FramePacing, EachFrameNamesTheRowsThatChanged) {
+TEST_F(FramePacing, EachFrameNamesTheRowsAndColumnsThatChanged) {
   using Rows = RowSpans;
   handoff_.Present(lcd_);
   EXPECT_EQ(changed_, (Rows{{0, 40}})) << "a first frame is new everywhere";
   ASSERT_TRUE(TakeOne());
 
+  struct Point {
+    int x;
+    int y;
+  };
   struct Case {
-    std::vector<int> rows;
+    const char* what;
+    std::vector<Point> points;
     Rows want;
   };
   const Case cases[] = {
-      {{5}, {{5, 6}}},
-      {{5, 7}, {{5, 8}}},  // close rows join
-      {{1, 30, 39}, {{1, 2}, {30, 31}, {39, 40}}},
+      {"one pixel", {{2, 5}}, {{5, 6, 2, 3}}},
+      {"close rows join, with the columns of both", {{2, 5}, {0, 7}}, {{5, 8, 0, 3}}},
+      {"both ends of a row", {{0, 9}, {3, 9}}, {{9, 10, 0, 4}}},
+      {"far apart", {{1, 1}, {2, 30}, {3, 39}}, {{1, 2, 1, 2}, {30, 31, 2, 3}, {39, 40, 3, 4}}},
   };
   std::uint16_t color = 0x0001;
   for (const Case& c : cases) {
-    for (int y : c.rows) LcdDrawPoint(2, static_cast<std::uint16_t>(y), color);
+    for (const Point& p : c.points) {
+      LcdDrawPoint(static_cast<std::uint16_t>(p.x), static_cast<std::uint16_t>(p.y), color);
+    }
     ++color;
     handoff_.Present(lcd_);
-    EXPECT_EQ(changed_, c.want) << "first row " << c.rows.front();
+    EXPECT_EQ(changed_, c.want) << c.what;
     ASSERT_TRUE(TakeOne());
   }
+
+  // A row written again in part, the same in its other part: only the part
+  // that differs counts.
+  LcdFillRect(0, 20, 4, 1, 0x1234);
+  handoff_.Present(lcd_);
+  ASSERT_TRUE(TakeOne());
+  LcdFillRect(0, 20, 4, 1, 0x1234);
+  LcdDrawPoint(1, 20, 0x4321);
+  handoff_.Present(lcd_);
+  EXPECT_EQ(changed_, (Rows{{20, 21, 1, 2}}));
+  ASSERT_TRUE(TakeOne());
 
   handoff_.AskForWholeFrame();
   handoff_.Present(lcd_);

@@ -28,10 +28,14 @@ TEST(RowSpans, AddKeepsSpansOrderedDisjointAndJoinsCloseOnes) {
       {"a span bridging two", {{0, 2}, {40, 42}, {80, 82}, {20, 45}}, {{0, 2}, {20, 45}, {80, 82}}},
       {"a span swallowing several", {{10, 11}, {30, 31}, {50, 51}, {0, 60}}, {{0, 60}}},
       {"between two, near neither", {{0, 1}, {40, 41}, {20, 21}}, {{0, 1}, {20, 21}, {40, 41}}},
+      {"no columns", {{0, 1, 5, 5}}, {}},
+      {"columns kept apart", {{0, 1, 5, 9}, {30, 31, 0, 2}}, {{0, 1, 5, 9}, {30, 31, 0, 2}}},
+      {"joined rows cover the columns of all", {{0, 1, 5, 9}, {3, 4, 0, 2}, {6, 7, 7, 12}}, {{0, 7, 0, 12}}},
+      {"a whole row joined keeps the whole row", {{0, 1, 5, 9}, {2, 3}}, {{0, 3}}},
   };
   for (const Case& c : cases) {
     RowSpans spans;
-    for (const RowSpan& span : c.added) spans.Add(span.top, span.bottom);
+    for (const RowSpan& span : c.added) spans.Add(span);
     EXPECT_EQ(std::vector<RowSpan>(spans.begin(), spans.end()), c.want) << c.what;
   }
 }
