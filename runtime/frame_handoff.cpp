@@ -1,7 +1,6 @@
 #include "runtime/frame_handoff.h"
 
 #include <algorithm>
-#include <iterator>
 
 #include "runtime/task_wake.h"
 #include "runtime/virtual_lcd.h"
@@ -40,6 +39,39 @@ void FrameHandoff::Present(VirtualLcd& lcd) {
   if (frame_ready_) frame_ready_(changed_);
 }
 
+namespace {
+
+// Compared a block at a time where the rows agree: the compiler makes each
+// block a few vector operations, where a pixel at a time would pass the
+// unchanged part of a row one by one.
+constexpr int kCompareBlock = 16;
+
+bool BlockDiffers(const SurfacePixel* a, const SurfacePixel* b) {
+  SurfacePixel differs = 0;
+  for (int k = 0; k < kCompareBlock; ++k) differs |= a[k] ^ b[k];
+  return differs != 0;
+}
+
+// The first column where rows `a` and `b` (of `width`) differ; they do.
+int FirstDifference(const SurfacePixel* a, const SurfacePixel* b, int width) {
+  int x = 0;
+  while (x + kCompareBlock <= width && !BlockDiffers(a + x, b + x)) x += kCompareBlock;
+  while (a[x] == b[x]) ++x;
+  return x;
+}
+
+// One past the last column where the rows differ, which lies at or after `first`.
+int EndOfDifferences(const SurfacePixel* a, const SurfacePixel* b, int first, int width) {
+  int end = width;
+  while (end - kCompareBlock > first && !BlockDiffers(a + end - kCompareBlock, b + end - kCompareBlock)) {
+    end -= kCompareBlock;
+  }
+  while (a[end - 1] == b[end - 1]) --end;
+  return end;
+}
+
+}  // namespace
+
 // Only reads the last frame, which the showing thread may be reading too.
 void FrameHandoff::FindChangedRows(const VirtualLcd& lcd, bool whole) {
   changed_.Clear();
@@ -54,13 +86,10 @@ void FrameHandoff::FindChangedRows(const VirtualLcd& lcd, bool whole) {
     for (int y = span.top; y < std::min(span.bottom, height); ++y) {
       const SurfacePixel* now = lcd.pixels() + std::size_t{static_cast<std::size_t>(y)} * width;
       const SurfacePixel* shown = frame_.data() + std::size_t{static_cast<std::size_t>(y)} * width;
-      const auto first = std::mismatch(now, now + width, shown).first;
-      if (first == now + width) continue;
-      // Searched from the right end, the row's unchanged tail is passed once.
-      const auto last = std::mismatch(std::make_reverse_iterator(now + width), std::make_reverse_iterator(first),
-                                      std::make_reverse_iterator(shown + width))
-                            .first.base();
-      changed_.Add(y, y + 1, static_cast<int>(first - now), static_cast<int>(last - now));
+      // Most rows written are drawn the same again, which one memcmp settles.
+      if (std::equal(now, now + width, shown)) continue;
+      const int left = FirstDifference(now, shown, width);
+      changed_.Add(y, y + 1, left, EndOfDifferences(now, shown, left, width));
     }
   }
 }

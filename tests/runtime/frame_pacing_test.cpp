@@ -146,4 +146,36 @@ TEST_F(FramePacing, EachFrameNamesTheRowsAndColumnsThatChanged) {
   EXPECT_EQ(changed_, (Rows{{0, 40}})) << "the page asked for the whole frame again";
 }
 
+// Rows wider than the blocks the search compares at a time: the columns
+// found are exact wherever in a block the first and last changes lie.
+TEST(ChangedColumns, AreExactAcrossTheComparedBlocks) {
+  constexpr int kWidth = 50;
+  struct Case {
+    std::vector<int> xs;
+    int left;
+    int right;
+  };
+  const Case cases[] = {
+      {{0}, 0, 1},      {{49}, 49, 50},         {{15, 16}, 15, 17}, {{17, 33}, 17, 34},
+      {{0, 49}, 0, 50}, {{31, 32, 47}, 31, 48}, {{20}, 20, 21},
+  };
+  VirtualLcd lcd(kWidth, 4);
+  RowSpans changed;
+  FrameHandoff handoff([&](const RowSpans& rows) { changed = rows; });
+  Task.task_running.store(1);
+  LcdAttach(&lcd);
+  handoff.Present(lcd);
+  ASSERT_TRUE(handoff.Take([](const FrameHandoff::Frame&) {}));
+  std::uint16_t color = 0x0001;
+  for (const Case& c : cases) {
+    for (int x : c.xs) LcdDrawPoint(static_cast<std::uint16_t>(x), 2, color);
+    ++color;
+    handoff.Present(lcd);
+    EXPECT_EQ(changed, (RowSpans{{2, 3, c.left, c.right}})) << "first change at " << c.xs.front();
+    ASSERT_TRUE(handoff.Take([](const FrameHandoff::Frame&) {}));
+  }
+  LcdAttach(nullptr);
+  Task.task_running.store(0);
+}
+
 }  // namespace
