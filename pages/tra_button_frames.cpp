@@ -61,7 +61,10 @@ QImage PremultiplyAlpha(const QImage& picture) {
     for (int x = 0; x < out.width(); ++x) {
       const QRgb p = row[x];
       const int a = qAlpha(p);
-      row[x] = qRgba(qRed(p) * a / 255, qGreen(p) * a / 255, qBlue(p) * a / 255, a);
+      // Most of a key picture is opaque or clear, which the rule leaves as
+      // it is or makes 0.
+      if (a == 255) continue;
+      row[x] = a == 0 ? 0u : qRgba(qRed(p) * a / 255, qGreen(p) * a / 255, qBlue(p) * a / 255, a);
     }
   }
   // Same bits, now labelled for what they are, so painting does not multiply again.
