@@ -104,7 +104,9 @@ void CReadingControl::Show(int value) {
   const QSignalBlocker block_slider(slider_);
   const QSignalBlocker block_spin(spin_);
   slider_->setValue(value);
-  spin_->setValue(value);
+  // Unlike the slider, a spin box sets its text and repaints even for the
+  // value it already shows, and most readings stand still between refreshes.
+  if (spin_->value() != value) spin_->setValue(value);
 }
 
 void CReadingControl::Refresh() {
