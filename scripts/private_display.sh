@@ -20,9 +20,11 @@ if [ -z "${XDG_RUNTIME_DIR:-}" ] || [ ! -d "$XDG_RUNTIME_DIR" ]; then
   mkdir -m 0700 "$XDG_RUNTIME_DIR"
 fi
 
-# Xvfb names a free display itself.
+# Xvfb names a free display itself. Without -noreset it starts over each
+# time its last client leaves, and a program started in that moment, as the
+# next run of a script that starts the program twice is, finds no display.
 exec 5<> "$WORK/display"
-Xvfb -displayfd 5 -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
+Xvfb -displayfd 5 -screen 0 1280x800x24 -nolisten tcp -noreset >/dev/null 2>&1 &
 XVFB_PID=$!
 for _ in $(seq 100); do
   [ -s "$WORK/display" ] && break
