@@ -6,7 +6,10 @@
 # and the median processor time of the process up to its paint (all its
 # threads, from its own trace), then the ratios program / bare window.
 # With TRACE=1 it also prints the program's start-up marks of the last
-# round, so one can see where the time went.
+# round, so one can see where the time went. With TEXT_FLOOR=1 the rounds
+# also start the bare window showing a paragraph (korvantis_bare_window
+# --text), the floor for a window that shows any text, and the program is
+# held against that too.
 #
 #   scripts/startup_time.sh BUILD_DIR [ROUNDS]
 #
@@ -30,12 +33,14 @@ source "$(dirname "$0")/private_display.sh"
 median() { sort -g | awk '{ v[NR] = $1 } END { printf "%.1f", NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
 # One start: prints "WALL_MS CPU_MS" and leaves the trace in $WORK/trace;
-# LINGER seconds more let the marks after the paint come too.
+# LINGER seconds more let the marks after the paint come too, and ARGS go
+# to the binary.
 run_once() {
   local binary=$1 linger=${2:-0} start_ns wall cpu
+  shift $(($# < 2 ? $# : 2))
   rm -f "$WORK/trace"
   start_ns=$(date +%s%N)
-  (cd "$WORK" && KORVANTIS_TRACE=1 XDG_CONFIG_HOME="$WORK/config" exec "$binary" 2>"$WORK/trace") &
+  (cd "$WORK" && KORVANTIS_TRACE=1 XDG_CONFIG_HOME="$WORK/config" exec "$binary" "$@" 2>"$WORK/trace") &
   APP_PID=$!
   wall=$("$PROBE" painted "$start_ns" 5,300=184080 600,300=FFFFFF | sed -n 's/^painted_ms=//p')
   for _ in $(seq 200); do
@@ -61,7 +66,9 @@ for round in $(seq "$ROUNDS"); do
   if [ $((round % 2)) -eq 1 ]; then
     run_once "$BARE" >>"$WORK/bare"
     run_once "$PROGRAM" >>"$WORK/program"
+    [ "${TEXT_FLOOR:-0}" = 1 ] && run_once "$BARE" 0 --text >>"$WORK/text"
   else
+    [ "${TEXT_FLOOR:-0}" = 1 ] && run_once "$BARE" 0 --text >>"$WORK/text"
     run_once "$PROGRAM" >>"$WORK/program"
     run_once "$BARE" >>"$WORK/bare"
   fi
@@ -76,6 +83,13 @@ echo "  bare Qt window: wall ${bare_wall} ms, cpu ${bare_cpu} ms   (each: $(tr '
 echo "  korvantis:      wall ${program_wall} ms, cpu ${program_cpu} ms   (each: $(tr '\n' ' ' <"$WORK/program"))"
 awk -v pw="$program_wall" -v bw="$bare_wall" -v pc="$program_cpu" -v bc="$bare_cpu" \
   'BEGIN { printf "  ratio korvantis / bare: wall %.2fx, cpu %.2fx\n", pw / bw, pc / bc }'
+if [ "${TEXT_FLOOR:-0}" = 1 ]; then
+  text_wall=$(cut -d' ' -f1 "$WORK/text" | median)
+  text_cpu=$(cut -d' ' -f2 "$WORK/text" | median)
+  echo "  bare window with text: wall ${text_wall} ms, cpu ${text_cpu} ms   (each: $(tr '\n' ' ' <"$WORK/text"))"
+  awk -v tw="$text_wall" -v bw="$bare_wall" -v tc="$text_cpu" -v bc="$bare_cpu" -v pw="$program_wall" -v pc="$program_cpu" \
+    'BEGIN { printf "  ratio text / bare: wall %.2fx, cpu %.2fx;  korvantis / text: wall %.2fx, cpu %.2fx\n", tw / bw, tc / bc, pw / tw, pc / tc }'
+fi
 
 if [ "${TRACE:-0}" = 1 ]; then
   echo "  korvantis start-up marks of one more start (ms since the first mark, wall and cpu):"
