@@ -201,8 +201,7 @@ void CDevicePage::OnHidden() {
 void CDevicePage::RepaintRows(const RowSpans& rows) {
   const QRect lcd = lcd_rect();
   for (const RowSpan& span : rows) {
-    const int right = std::min(span.right, lcd.width());
-    update(lcd.left() + span.left, lcd.top() + span.top, right - span.left, span.bottom - span.top);
+    update(lcd.left() + span.left, lcd.top() + span.top, span.RightIn(lcd.width()) - span.left, span.bottom - span.top);
   }
   emit FrameArrived();
 }

@@ -65,7 +65,7 @@ int ConvertRow(const SurfacePixel* __restrict src, QRgb* __restrict out, int wid
 
 void ShownFrame::Convert(const FrameHandoff::Frame& frame, const RowSpan& span) {
   const int left = std::clamp(span.left, 0, frame.width);
-  const int right = std::clamp(span.right, left, frame.width);
+  const int right = std::max(span.RightIn(frame.width), left);
   const int bottom = std::min(span.bottom, frame.height);
   const bool whole_rows = left == 0 && right == frame.width;
   for (int y = std::max(span.top, 0); y < bottom; ++y) {

@@ -27,7 +27,7 @@ void FrameHandoff::Present(VirtualLcd& lcd) {
   }
   // The pixels left out are the same in both.
   for (const RowSpan& span : changed_) {
-    const int right = std::min(span.right, width_);
+    const int right = span.RightIn(width_);
     for (int y = span.top; y < span.bottom; ++y) {
       const std::size_t first = std::size_t{static_cast<std::size_t>(y)} * width_ + static_cast<std::size_t>(span.left);
       const std::size_t end = first + static_cast<std::size_t>(right - span.left);

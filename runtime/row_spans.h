@@ -15,6 +15,8 @@ struct RowSpan {
   int bottom;
   int left = 0;
   int right = kAllColumns;
+  // The right edge within a frame `width` wide.
+  int RightIn(int width) const noexcept { return right < width ? right : width; }
   bool operator==(const RowSpan&) const = default;
 };
 
