@@ -1,6 +1,7 @@
 #include <initializer_list>
 
 #include "gui/coord.h"
+#include "gui/coverage_columns.h"
 #include "gui/draw_state.h"
 #include "gui/image_record.h"
 #include "gui/numbers.h"
@@ -41,15 +42,8 @@ void FillPaper(int x, int y, const Paper& paper) {
 }
 
 void DrawGlyphRecord(int x, int y, const std::uint8_t* record, std::uint16_t color) {
-  const UnpackedImage glyph(record, 1);
-  if (!glyph.ok()) return;
-  const std::uint16_t back = GuiDrawState.BackColor;
-  LcdSetWindow(U16(x), U16(y), U16(glyph.width()), U16(glyph.height()));
-  for (int r = 0; r < glyph.height(); ++r)
-    for (int c = 0; c < glyph.width(); ++c) {
-      const int v = glyph.At(c, r);
-      LcdWritePixel(v < kNumberPaperBelow ? back : FullTint(v, color));
-    }
+  const UnpackedImage& glyph = UnpackedOnce(record);
+  if (glyph.ok()) DrawCoverageColumns(glyph, x, y, 0, glyph.width(), kNumberPaperBelow, color);
 }
 
 void DrawBigText(int x, int y, const char* text, std::uint16_t color, const BigFont& font) {

@@ -1,6 +1,7 @@
 #include <initializer_list>
 
 #include "gui/coord.h"
+#include "gui/coverage_columns.h"
 #include "gui/draw_state.h"
 #include "gui/image_record.h"
 #include "gui/numbers.h"
@@ -62,18 +63,6 @@ const StripLayout kStripUnit12{220,
 
 constexpr int kStripPaperBelow = 24;
 
-void DrawColumns(const UnpackedImage& strip, int x, int y, int offset, int width, std::uint16_t color,
-                 bool back_paper) {
-  const std::uint16_t back = GuiDrawState.BackColor;
-  LcdSetWindow(U16(x), U16(y), U16(width), U16(strip.height()));
-  for (int r = 0; r < strip.height(); ++r) {
-    for (int c = 0; c < width; ++c) {
-      const int v = strip.At(offset + c, r);
-      LcdWritePixel(back_paper && v < kStripPaperBelow ? back : FullTint(v, color));
-    }
-  }
-}
-
 void FillBlank(int x, int y, int width, int height, bool back_paper) {
   const std::uint16_t paper = back_paper ? GuiDrawState.BackColor.load() : std::uint16_t{0x0000};
   LcdFillRect(U16(x), U16(y), U16(width), U16(height), paper);
@@ -92,7 +81,7 @@ void DrawStripText(int x, int y, const char* text, const std::uint8_t* record, s
       FillBlank(pen_x, y, layout.digit_width, strip.height(), layout.back_paper);
       pen_x += layout.digit_width;
     } else if (layout.Find(*p, glyph)) {
-      DrawColumns(strip, pen_x, y, glyph.offset, glyph.width, color, layout.back_paper);
+      DrawCoverageColumns(strip, pen_x, y, glyph.offset, glyph.width, layout.back_paper ? kStripPaperBelow : 0, color);
       pen_x += glyph.width;
     }
   }
@@ -159,8 +148,8 @@ bool FindPairGlyph(char c, PairGlyph& found) {
 // Each pass walks the whole text with the same pen steps and draws only what
 // its strip holds; spaces go with the first.
 void GuiDrawNumStrip24Pair(std::uint16_t x, std::uint16_t y, const char* text, std::uint16_t color) {
-  const UnpackedImage low(NumStrip24PairLow, 1);
-  const UnpackedImage high(NumStrip24PairHigh, 1);
+  const UnpackedImage& low = UnpackedOnce(NumStrip24PairLow);
+  const UnpackedImage& high = UnpackedOnce(NumStrip24PairHigh);
   if (!low.ok() || !high.ok()) return;
   for (const bool low_pass : {true, false}) {
     const UnpackedImage& strip = low_pass ? low : high;
@@ -172,7 +161,7 @@ void GuiDrawNumStrip24Pair(std::uint16_t x, std::uint16_t y, const char* text, s
         pen_x += 24;
       } else if (FindPairGlyph(*p, found)) {
         if (found.in_low_strip == low_pass) {
-          DrawColumns(strip, pen_x, y, found.glyph.offset, found.glyph.width, color, false);
+          DrawCoverageColumns(strip, pen_x, y, found.glyph.offset, found.glyph.width, 0, color);
         }
         pen_x += found.glyph.width;
       }

@@ -2,6 +2,8 @@
 
 #include <lzo/lzo1x.h>
 
+#include <unordered_map>
+
 namespace {
 
 bool LzoReady() {
@@ -35,4 +37,11 @@ UnpackedImage::UnpackedImage(const std::uint8_t* record, int bytes_per_pixel) {
   width_ = h.width;
   height_ = h.height;
   data_ = std::move(buffer);
+}
+
+const UnpackedImage& UnpackedOnce(const std::uint8_t* record) {
+  thread_local std::unordered_map<const std::uint8_t*, UnpackedImage> unpacked;
+  auto found = unpacked.find(record);
+  if (found == unpacked.end()) found = unpacked.emplace(record, UnpackedImage(record, 1)).first;
+  return found->second;
 }

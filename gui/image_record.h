@@ -39,3 +39,9 @@ class UnpackedImage {
   int height_ = 0;
   std::unique_ptr<std::uint8_t[]> data_;
 };
+
+// A one-byte-a-pixel record of the program's own data, which never changes,
+// unpacked once on the calling thread and kept for as long as the thread
+// runs: for glyphs drawn again at every refresh of a reading. Never for a
+// record whose bytes may change or go away.
+const UnpackedImage& UnpackedOnce(const std::uint8_t* record);

@@ -116,6 +116,32 @@ void LcdStreamColor(std::uint16_t color, std::uint64_t count) noexcept {
   while (count > 0) count -= StreamRun(p, count, limit);
 }
 
+void LcdStreamPixels(const SurfacePixel* pixels, std::size_t count) noexcept {
+  LcdTargetState& t = LcdTarget;
+  VirtualLcd* s = t.surface;
+  const int limit = int{t.window_x0} + int{t.window_width} - 1;
+  while (count > 0) {
+    const int cx = t.cursor_x;
+    const int run =
+        cx <= limit ? static_cast<int>(std::min<std::size_t>(count, static_cast<std::size_t>(limit - cx + 1))) : 0;
+    // Past the window's edge, or off the surface, the per-pixel rule itself.
+    if (run == 0 || s == nullptr || t.cursor_y >= s->height() || cx + run > s->width()) {
+      LcdWriteSurfacePixel(*pixels++);
+      --count;
+      continue;
+    }
+    std::copy_n(pixels, run, s->WritableRow(t.cursor_y) + cx);
+    pixels += run;
+    count -= static_cast<std::size_t>(run);
+    if (cx + run > limit) {
+      t.cursor_x = t.window_x0;
+      t.cursor_y = static_cast<std::uint16_t>(t.cursor_y + 1);
+    } else {
+      t.cursor_x = static_cast<std::uint16_t>(cx + run);
+    }
+  }
+}
+
 void LcdHLine(std::uint16_t x, std::uint16_t y, std::uint16_t length, std::uint16_t color) noexcept {
   LcdSetWindow(x, y, length, 1);
   LcdStreamColor(color, length);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "runtime/rgb565.h"
@@ -36,6 +37,11 @@ void LcdDrawPoint(std::uint16_t x, std::uint16_t y, std::uint16_t color) noexcep
 // per-pixel cursor rules, but a row span at a time.
 void LcdStreamColor(std::uint16_t color, std::uint64_t count) noexcept;
 
+// Streams `count` pixels, already surface words, from the cursor with
+// exactly the per-pixel cursor rules, but a row span at a time where the
+// span lies on the surface: how glyphs are drawn a row at a time.
+void LcdStreamPixels(const SurfacePixel* pixels, std::size_t count) noexcept;
+
 // Hands the finished frame to the page, if any. Never waits: the screen
 // loop decides when to sleep.
 void LcdPresent() noexcept;
@@ -53,12 +59,14 @@ inline void LcdStorePixel(std::uint16_t x, std::uint16_t y, SurfacePixel p) noex
 // Writes at the cursor, then advances it: to the next column, and past the
 // window's right edge back to its left column one row down. There is no
 // wrap at the bottom; rows below the window keep receiving pixels.
-inline void LcdWritePixel(std::uint16_t color) noexcept {
+inline void LcdWriteSurfacePixel(SurfacePixel p) noexcept {
   LcdTargetState& t = LcdTarget;
-  LcdStorePixel(t.cursor_x, t.cursor_y, Rgb565ToSurface(color));
+  LcdStorePixel(t.cursor_x, t.cursor_y, p);
   t.cursor_x = static_cast<std::uint16_t>(t.cursor_x + 1);
   if (int{t.cursor_x} > int{t.window_x0} + int{t.window_width} - 1) {
     t.cursor_x = t.window_x0;
     t.cursor_y = static_cast<std::uint16_t>(t.cursor_y + 1);
   }
 }
+
+inline void LcdWritePixel(std::uint16_t color) noexcept { LcdWriteSurfacePixel(Rgb565ToSurface(color)); }

@@ -164,19 +164,26 @@ TEST_F(Numbers, BigNumeralDotsAndDegreesClearTheirCells) {
   EXPECT_EQ(Rgb(0, 0), 0x001F);
 }
 
-TEST_F(Numbers, BigNumeralsUseTheirThreshold) {
+TEST_F(Numbers, BigNumeralsUseTheirThresholdColourAndPaper) {
   const UnpackedImage eight(BigNum59Digit8, 1);
   ASSERT_TRUE(eight.ok());
-  GuiDrawState.BackColor = 0x001F;
-  GuiDrawBigNum59(0, 0, "8", 0xF800);
-  int ink = 0;
-  for (int y = 0; y < 59; ++y)
-    for (int x = 0; x < 52; ++x) {
-      const int v = eight.At(x, y);
-      ASSERT_EQ(Rgb(x, y), v < 16 ? 0x001F : FullTint(v, 0xF800)) << x << "," << y;
-      ink += v >= 16;
-    }
-  EXPECT_GT(ink, 300);
+  // One after another on the same thread, so that each call must draw its
+  // own colour and paper, not those of the call before.
+  struct Case {
+    std::uint16_t back, color;
+  };
+  for (const Case& c : {Case{0x001F, 0xF800}, Case{0x001F, 0x07E0}, Case{0xFFE0, 0x07E0}}) {
+    GuiDrawState.BackColor = c.back;
+    GuiDrawBigNum59(0, 0, "8", c.color);
+    int ink = 0;
+    for (int y = 0; y < 59; ++y)
+      for (int x = 0; x < 52; ++x) {
+        const int v = eight.At(x, y);
+        ASSERT_EQ(Rgb(x, y), v < 16 ? c.back : FullTint(v, c.color)) << x << "," << y << " colour " << c.color;
+        ink += v >= 16;
+      }
+    EXPECT_GT(ink, 300);
+  }
 }
 
 TEST(NumberFormat, Formatters) {

@@ -179,11 +179,21 @@ TEST_F(LcdCursor, SpanStreamingMatchesThePerPixelRule) {
     }
     const std::uint64_t counts[] = {0, 1, 7, 40, 500, 70000, 140000};
     const std::uint64_t count = counts[rng() % std::size(counts)];
-    LcdStreamColor(0xABCD, count);
-    for (std::uint64_t i = 0; i < count; ++i) ref.Write(Rgb565ToSurface(0xABCD));
+    // Every other round streams pixels of their own colours.
+    const bool own_colours = round % 2 == 1;
+    if (own_colours) {
+      std::vector<SurfacePixel> pixels(count);
+      for (std::size_t i = 0; i < pixels.size(); ++i)
+        pixels[i] = Rgb565ToSurface(static_cast<std::uint16_t>(i * 40503u));
+      LcdStreamPixels(pixels.data(), pixels.size());
+      for (const SurfacePixel p : pixels) ref.Write(p);
+    } else {
+      LcdStreamColor(0xABCD, count);
+      for (std::uint64_t i = 0; i < count; ++i) ref.Write(Rgb565ToSurface(0xABCD));
+    }
 
     SCOPED_TRACE(testing::Message() << "window x " << x << " y " << y << " w " << w << " lead " << lead << " count "
-                                    << count);
+                                    << count << (own_colours ? " own colours" : " one colour"));
     ASSERT_EQ(LcdTarget.cursor_x, ref.cx);
     ASSERT_EQ(LcdTarget.cursor_y, ref.cy);
     for (int py = 0; py < kH; ++py)
