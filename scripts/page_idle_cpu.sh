@@ -47,22 +47,29 @@ sleep 1
 xdotool mousemove --window "$WINDOW" 100 $((50 * (INDEX + 1) + 24)) click 1
 sleep 3
 
-# Time on a processor, in nanoseconds, summed over the program's threads.
-# The scheduler's own count: the user and system times of /proc/PID/stat
+# Time on a processor, in nanoseconds, thread by thread ("TID NS"): the
+# scheduler's own count, since the user and system times of /proc/PID/stat
 # are sampled at the timer tick, which a program that wakes in step with it
-# can dodge or hit every time.
-# Printed with %.0f: Debian's awk caps %d at 2^31, which the program's
-# nanoseconds pass after about two seconds on a processor.
-cpu_ns() { cat /proc/"$APP_PID"/task/*/schedstat 2>/dev/null | awk '{ sum += $1 } END { printf "%.0f", sum }'; }
-# One window's share of one core, in percent.
+# can dodge or hit every time. A thread takes its count with it when it
+# ends, so one sum over the threads could come out short, even below zero.
+cpu_ns() {
+  for task in /proc/"$APP_PID"/task/*; do
+    read -r cpu _ <"$task/schedstat" 2>/dev/null && echo "${task##*/} $cpu"
+  done
+}
+# One window's share of one core, in percent: what each thread took in it,
+# all of it for a thread that started meanwhile; a thread that ended
+# meanwhile is left out.
 measure() {
-  local before after start_ns end_ns
-  before=$(cpu_ns)
+  local start_ns end_ns
+  cpu_ns >"$WORK/cpu_before"
   start_ns=$(date +%s%N)
   sleep "$SECONDS_TO_MEASURE"
-  after=$(cpu_ns)
+  cpu_ns >"$WORK/cpu_after"
   end_ns=$(date +%s%N)
-  awk -v t=$((after - before)) -v ns=$((end_ns - start_ns)) 'BEGIN { printf "%.2f", 100 * t / ns }'
+  awk -v ns=$((end_ns - start_ns)) 'NR == FNR { before[$1] = $2; next }
+       { t += $2 - before[$1] }
+       END { printf "%.2f", 100 * t / ns }' "$WORK/cpu_before" "$WORK/cpu_after"
 }
 
 figures=()
