@@ -5,7 +5,6 @@
 #include "gui/draw_state.h"
 #include "gui/image_record.h"
 #include "gui/numbers.h"
-#include "gui/tint.h"
 #include "gui_assets/numbers_images.h"
 #include "runtime/lcd_target.h"
 
