@@ -34,26 +34,28 @@ void FillRows(std::uint16_t first_row, std::uint64_t rows, int x_first, int x_la
 
 // Streams pixels from the cursor up to and including the next row wrap, with
 // the exact per-pixel rules; returns how many it took (at least one).
+// Moves the cursor past `run` pixels written from column `cx` of its row,
+// which end at or before the window's right edge `limit`.
+void AdvancePastRun(int cx, int run, int limit) noexcept {
+  LcdTargetState& t = LcdTarget;
+  if (cx + run > limit) {
+    t.cursor_x = t.window_x0;
+    t.cursor_y = static_cast<std::uint16_t>(t.cursor_y + 1);
+  } else {
+    t.cursor_x = static_cast<std::uint16_t>(cx + run);
+  }
+}
+
 std::uint64_t StreamRun(SurfacePixel p, std::uint64_t count, int limit) noexcept {
   LcdTargetState& t = LcdTarget;
   const int cx = t.cursor_x;
   if (cx <= limit) {
     const auto run = static_cast<int>(std::min<std::uint64_t>(count, static_cast<std::uint64_t>(limit - cx + 1)));
     FillSpan(t.cursor_y, cx, cx + run - 1, p);
-    if (cx + run > limit) {
-      t.cursor_x = t.window_x0;
-      t.cursor_y = static_cast<std::uint16_t>(t.cursor_y + 1);
-    } else {
-      t.cursor_x = static_cast<std::uint16_t>(cx + run);
-    }
+    AdvancePastRun(cx, run, limit);
     return static_cast<std::uint64_t>(run);
   }
-  LcdStorePixel(t.cursor_x, t.cursor_y, p);
-  t.cursor_x = static_cast<std::uint16_t>(cx + 1);
-  if (int{t.cursor_x} > limit) {
-    t.cursor_x = t.window_x0;
-    t.cursor_y = static_cast<std::uint16_t>(t.cursor_y + 1);
-  }
+  LcdWriteSurfacePixel(p);
   return 1;
 }
 
@@ -133,12 +135,7 @@ void LcdStreamPixels(const SurfacePixel* pixels, std::size_t count) noexcept {
     std::copy_n(pixels, run, s->WritableRow(t.cursor_y) + cx);
     pixels += run;
     count -= static_cast<std::size_t>(run);
-    if (cx + run > limit) {
-      t.cursor_x = t.window_x0;
-      t.cursor_y = static_cast<std::uint16_t>(t.cursor_y + 1);
-    } else {
-      t.cursor_x = static_cast<std::uint16_t>(cx + run);
-    }
+    AdvancePastRun(cx, run, limit);
   }
 }
 
