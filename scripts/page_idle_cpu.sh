@@ -18,6 +18,14 @@
 # much about the neighbours as about the program. Run it on a quiet one; a
 # virtual machine's figures still wander by a factor of two from one window
 # to the next, which is what the median of several windows is for.
+#
+# On a virtual machine with two processors, a thread that wakes a thread on
+# the other processor can cost several times more in some spells of a few
+# seconds than in others, while the frames and the pixels stay the same; a
+# page that shows fifty frames a second, each handed from thread to thread,
+# then measures at five to ten times its usual share. Run under
+# `taskset -c 0` (the program and its Xvfb on one processor) to take the
+# program's own cost without those spells.
 set -euo pipefail
 
 USAGE="usage: page_idle_cpu.sh BUILD_DIR PAGE [SECONDS] [GOAL_PERCENT] [ROUNDS]"
