@@ -32,8 +32,13 @@ void FillRows(std::uint16_t first_row, std::uint64_t rows, int x_first, int x_la
   }
 }
 
-// Streams pixels from the cursor up to and including the next row wrap, with
-// the exact per-pixel rules; returns how many it took (at least one).
+// How many of `count` pixels fit from column `cx` to the window's right edge
+// `limit`: none once the cursor has gone past that edge.
+int RunToRowEnd(int cx, std::uint64_t count, int limit) noexcept {
+  if (cx > limit) return 0;
+  return static_cast<int>(std::min<std::uint64_t>(count, static_cast<std::uint64_t>(limit - cx + 1)));
+}
+
 // Moves the cursor past `run` pixels written from column `cx` of its row,
 // which end at or before the window's right edge `limit`.
 void AdvancePastRun(int cx, int run, int limit) noexcept {
@@ -46,17 +51,19 @@ void AdvancePastRun(int cx, int run, int limit) noexcept {
   }
 }
 
+// Streams pixels from the cursor up to and including the next row wrap, with
+// the exact per-pixel rules; returns how many it took (at least one).
 std::uint64_t StreamRun(SurfacePixel p, std::uint64_t count, int limit) noexcept {
   LcdTargetState& t = LcdTarget;
   const int cx = t.cursor_x;
-  if (cx <= limit) {
-    const auto run = static_cast<int>(std::min<std::uint64_t>(count, static_cast<std::uint64_t>(limit - cx + 1)));
-    FillSpan(t.cursor_y, cx, cx + run - 1, p);
-    AdvancePastRun(cx, run, limit);
-    return static_cast<std::uint64_t>(run);
+  const int run = RunToRowEnd(cx, count, limit);
+  if (run == 0) {
+    LcdWriteSurfacePixel(p);
+    return 1;
   }
-  LcdWriteSurfacePixel(p);
-  return 1;
+  FillSpan(t.cursor_y, cx, cx + run - 1, p);
+  AdvancePastRun(cx, run, limit);
+  return static_cast<std::uint64_t>(run);
 }
 
 }  // namespace
@@ -124,8 +131,7 @@ void LcdStreamPixels(const SurfacePixel* pixels, std::size_t count) noexcept {
   const int limit = int{t.window_x0} + int{t.window_width} - 1;
   while (count > 0) {
     const int cx = t.cursor_x;
-    const int run =
-        cx <= limit ? static_cast<int>(std::min<std::size_t>(count, static_cast<std::size_t>(limit - cx + 1))) : 0;
+    const int run = RunToRowEnd(cx, count, limit);
     // Past the window's edge, or off the surface, the per-pixel rule itself.
     if (run == 0 || s == nullptr || t.cursor_y >= s->height() || cx + run > s->width()) {
       LcdWriteSurfacePixel(*pixels++);
